@@ -1,0 +1,40 @@
+// The contract between the main program and the hook library that runs inside
+// every GUI process: message numbers, event codes, region requests and the
+// class name by which every other program finds the control window.
+#pragma once
+
+namespace clarivex {
+
+constexpr unsigned kWmUser = 1024;
+
+// Sent by the hook (any process) to the control window; wParam is the window
+// concerned, lParam one of the event codes below.
+constexpr unsigned WM_FRAME_EVENT = kWmUser + 105;   // 1129
+// Sent by the main program to a target; wParam is the target itself, lParam
+// REGION_CLIP_CAPTION or REGION_RESTORE.
+constexpr unsigned WM_FRAME_REGION = kWmUser + 291;  // 1315
+
+constexpr long REGION_CLIP_CAPTION = 151314;
+constexpr long REGION_RESTORE = 151315;
+
+enum EventCode : long {
+  EV_NONE = 0,  // not an event: the hook sends nothing
+  EV_DESTROY = 2,
+  EV_MOVE = 3,
+  EV_SIZE = 5,
+  EV_SETTEXT = 12,
+  EV_PAINT = 15,
+  EV_SHOW = 24,
+  EV_POSCHANGED = 71,
+  EV_NCPAINT = 133,
+  EV_HIDE = 1130,
+  EV_MAXIMIZED = 1131,
+  EV_RESTORED = 1132,
+  EV_MINIMIZED = 1133,
+  EV_ACTIVATED = 1224,
+  EV_DEACTIVATED = 1225,
+};
+
+constexpr const char kControlWindowClass[] = "TVitrio4XP";
+
+}  // namespace clarivex

@@ -1,0 +1,53 @@
+# Sourced by the scripts that run Windows programs: starts a private Xvfb
+# display and a warmed, persistent Wine server in a prefix of the build folder,
+# and stops both when the sourcing shell exits.
+#   wine_session_start PREFIX_DIR [--keep-display]
+# Exports DISPLAY, WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES.
+
+wine_session_free_display() {
+  local n
+  for n in $(seq 90 150); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then echo "$n"; return; fi
+  done
+  return 1
+}
+
+wine_session_start() {
+  local prefix="$1" keep_display="${2:-}"
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [[ "$keep_display" != "--keep-display" || -z "${DISPLAY:-}" ]]; then
+    local n; n=$(wine_session_free_display)
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    WINE_SESSION_XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+  fi
+  export WINEPREFIX="$prefix"
+  local fresh=0
+  [[ -f "$WINEPREFIX/system.reg" ]] || fresh=1
+  mkdir -p "$WINEPREFIX"
+  # A persistent server, started before anything else: otherwise Wine's own
+  # service processes inherit the callers' output pipes and ctest never ends.
+  wineserver -p
+  wine64 wineboot </dev/null >/dev/null 2>&1 || true
+  if ((fresh)); then
+    # Without a window manager, Wine's managed mode makes every hide of the
+    # active window wait for 2 s; unmanaged windows answer at once.
+    wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+    # Wine's own fonts are only used from the prefix's Fonts folder.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p
+    wine64 wineboot </dev/null >/dev/null 2>&1 || true
+  fi
+  trap wine_session_stop EXIT
+}
+
+wine_session_stop() {
+  wineserver -k 2>/dev/null || true
+  if [[ -n "${WINE_SESSION_XVFB_PID:-}" ]]; then
+    kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+  fi
+}
