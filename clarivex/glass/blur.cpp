@@ -10,133 +10,100 @@ namespace {
 
 // How the smoothing is organised. Within one pass the 2 x 2 square at (x, y)
 // leaves all four of its pixels equal, so a row pair (y, y + 1) reduces to one
-// running value v along x:
-//   v(2) = half(half(a[2], b[3]), half(a[3], b[2]))
-//   v(x) = half(half(v(x-1), b[x+1]), half(a[x+1], v(x-1)))
-// where a is row y as the previous pair left it (its own values for y == 1)
-// and b is row y + 1 as the previous pass left it. Row y ends up holding v,
-// and after the last pair row h - 2 repeats row h - 3.
+// running value v along x, and row y ends up holding it:
+//   v(2, y) = half(half(a(2), b(3)), half(a(3), b(2)))
+//   v(x, y) = half(half(v(x-1, y), b(x+1)), half(a(x+1), v(x-1, y)))
+// where a is the row above as this pass left it, v(., y - 1) (for y == 1, row
+// 1 as the pass found it), and b is row y + 1 as the previous pass left it.
+// After the last pair, row h - 2 repeats row h - 3.
 //
-// Each v depends on the one before it, so one pair alone is latency-bound.
-// Pair y + 1 needs pair y's value one column ahead, so pairs run as a
-// wavefront, each two columns behind the one above, and their independent
-// chains overlap in the processor. The results are those of the plain
-// four-assignment loop, bit for bit.
+// Along a row every value waits for the one before it, so the plain loop is
+// latency-bound. But v(x, y) needs only v(x - 1, y) and v(x + 1, y - 1): all
+// values on one diagonal d = x + 2y are independent of each other. The pass
+// therefore walks the diagonals in order and computes each diagonal's values
+// side by side, four at a time. To make a diagonal contiguous in memory the
+// values are kept in a skewed copy, cell (x, y) at [d][y]; its row 0 holds
+// the pass's starting row 1, the row above pair 1. The results are those of
+// the plain four-assignment loop, bit for bit.
 
 constexpr std::uint32_t kEvenBits = 0xFEFEFEFEu;
-constexpr int kLanes = 8;  // row pairs in flight
+constexpr int kWidth = 4;  // values per vector
+typedef std::uint32_t Lanes __attribute__((vector_size(16)));
 
-// Rows of a pixel grid, kStride pixels apart (0: the stride is only known at
-// run time). A compile-time stride lets every lane's address be one pointer
-// plus a constant, which keeps the lanes' values in registers.
-template <int kStride>
-struct Grid {
-  std::uint32_t* base;
-  std::ptrdiff_t stride;  // pixels, used when kStride is 0
-  std::uint32_t* Row(int y) const {
-    return base + y * (kStride != 0 ? std::ptrdiff_t{kStride} : stride);
+class SkewedGrid {
+ public:
+  SkewedGrid(std::vector<std::uint32_t>& storage, int w, int h)
+      : stride_(h + 2 * kWidth),                 // vector reads reach y + 5
+        diagonals_((w - 1) + 2 * (h - 1) + 5) {  // and d + 3
+    const std::size_t size =
+        static_cast<std::size_t>(stride_) * static_cast<std::size_t>(diagonals_);
+    if (storage.size() < size) storage.assign(size, 0u);
+    cells_ = storage.data();
   }
+  std::uint32_t* Diagonal(int d) const { return cells_ + static_cast<std::ptrdiff_t>(d) * stride_; }
+  std::uint32_t& At(int x, int y) const { return Diagonal(x + 2 * y)[y]; }
+
+ private:
+  int stride_;
+  int diagonals_;
+  std::uint32_t* cells_ = nullptr;
 };
 
-// Smooths `count` (1 to kLanes) consecutive row pairs starting at firstPair.
-template <int kStride>
-void SmoothPairs(const Grid<kStride>& grid, int width, int firstPair, int count) {
-  const int last = width - 3;  // the last square's column
-  const int steps = last - 1;  // columns 2 .. last
-  std::uint32_t v[kLanes] = {};
+void SmoothPass(const SkewedGrid& g, int w, int h) {
+  const int last = w - 3;  // the last square's column
+  for (int x = 2; x <= w - 2; ++x) g.At(x, 0) = g.At(x, 1);
 
-  // Iteration i moves pair j to column 2 + i - 2j when that is in range.
-  const int iterations = steps + 2 * (count - 1);
-  auto checkedIteration = [&](int i) {
-    for (int j = 0; j < count; ++j) {
-      const int x = 2 + i - 2 * j;
-      if (x < 2 || x > last) continue;
-      const int y = firstPair + j;
-      const std::uint32_t* a = grid.Row(y == 1 ? 1 : y - 1);
-      const std::uint32_t* b = grid.Row(y + 1);
-      std::uint32_t* out = grid.Row(y);
-      if (x == 2) {
-        v[j] = Half(Half(a[2], b[3]), Half(a[3], b[2]));
-      } else {
-        v[j] = Half(Half(v[j], b[x + 1]), Half(a[x + 1], v[j]));
-      }
-      out[x] = v[j];
-      if (x == last) out[x + 1] = v[j];
+  Lanes even;
+  for (int i = 0; i < kWidth; ++i) even[i] = kEvenBits;
+  for (int d = 4; d <= last + 2 * (h - 3); ++d) {
+    const int yLow = std::max(1, (d - last + 1) / 2);  // pairs with x <= last
+    const int yHigh = std::min(h - 3, (d - 2) / 2);    // pairs with x >= 2
+    if (yLow > yHigh) continue;
+    const std::uint32_t* before = g.Diagonal(d - 1);
+    const std::uint32_t* ahead = g.Diagonal(d + 3);
+    std::uint32_t* here = g.Diagonal(d);
+
+    // Lanes past yHigh compute columns left of 2, which nothing reads, and
+    // rows from h - 2 down, which the pass rewrites or never keeps.
+    for (int y = yLow; y <= yHigh; y += kWidth) {
+      Lanes v, a, b;
+      std::memcpy(&v, before + y, sizeof v);
+      std::memcpy(&a, before + y - 1, sizeof a);
+      std::memcpy(&b, ahead + y + 1, sizeof b);
+      v &= even;
+      const Lanes t = ((v + (b & even)) >> 1) & even;
+      const Lanes u = (((a & even) + v) >> 1) & even;
+      const Lanes result = (t + u) >> 1;
+      std::memcpy(here + y, &result, sizeof result);
     }
-  };
 
-  int i = 0;
-  if (count == kLanes) {
-    // Between the ramps every pair is past its first and before its last
-    // step. Pair j's a[x+1] is then exactly the value pair j - 1 carries into
-    // this iteration, so only pair 0 reads its row above from memory.
-    const int steadyFirst = 2 * (kLanes - 1) + 1;
-    const int steadyLast = steps - 2;
-    for (; i < steadyFirst && i < iterations; ++i) checkedIteration(i);
-    if (i <= steadyLast) {
-      std::uint32_t carried[kLanes];  // not captured above: stays in registers
-      for (int j = 0; j < kLanes; ++j) carried[j] = v[j];
-      const std::uint32_t* above = grid.Row(firstPair == 1 ? 1 : firstPair - 1) + 3 + i;
-      // One moving pointer; every pair's pixel lies a fixed distance from it.
-      std::uint32_t* at = grid.Row(firstPair) + 2 + i;
-      const std::ptrdiff_t stride = kStride != 0 ? std::ptrdiff_t{kStride} : grid.stride;
-      for (; i <= steadyLast; ++i, ++at, ++above) {
-        std::uint32_t evenAbove = *above & kEvenBits;
-#pragma GCC unroll 8
-        for (int j = 0; j < kLanes; ++j) {
-          // Pair j works on row firstPair + j at column 2 + i - 2j.
-          const std::ptrdiff_t offset = j * stride - 2 * j;
-          const std::uint32_t evenV = carried[j] & kEvenBits;
-          const std::uint32_t evenB = at[offset + stride + 1] & kEvenBits;
-          const std::uint32_t t = (evenV + evenB) >> 1;
-          const std::uint32_t u = (evenAbove + evenV) >> 1;
-          carried[j] = ((t & kEvenBits) + (u & kEvenBits)) >> 1;
-          at[offset] = carried[j];
-          evenAbove = evenV;
-        }
-      }
-      for (int j = 0; j < kLanes; ++j) v[j] = carried[j];
+    // The pair that starts on this diagonal (x == 2) has no running value yet.
+    if ((d & 1) == 0 && yHigh == (d - 2) / 2) {
+      const int y = yHigh;
+      here[y] = Half(Half(g.At(2, y - 1), g.At(3, y + 1)), Half(g.At(3, y - 1), g.At(2, y + 1)));
+    }
+    // The pair that ends on it (x == last) leaves its value in column w - 2.
+    if (((d - last) & 1) == 0 && yLow == (d - last) / 2) {
+      g.At(last + 1, yLow) = here[yLow];
     }
   }
-  for (; i < iterations; ++i) checkedIteration(i);
+  for (int x = 2; x <= w - 2; ++x) g.At(x, h - 2) = g.At(x, h - 3);
 }
 
-template <int kStride>
-void Smooth(const Grid<kStride>& grid, int width, int height) {
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 1; y <= height - 3; y += kLanes) {
-      SmoothPairs(grid, width, y, std::min(kLanes, height - 2 - y));
-    }
-    // The last pair also leaves its values in its lower row.
-    std::memcpy(grid.Row(height - 2) + 2, grid.Row(height - 3) + 2,
-                static_cast<std::size_t>(width - 3) * 4);
-  }
-}
-
-// The smoothing reads and writes rows 1 to h-2, columns 2 to w-2.
-void CopyInterior(std::uint32_t* to, std::ptrdiff_t toStride, const std::uint32_t* from,
-                  std::ptrdiff_t fromStride, int width, int height) {
-  for (int y = 1; y <= height - 2; ++y) {
-    std::memcpy(to + y * toStride + 2, from + y * fromStride + 2,
-                static_cast<std::size_t>(width - 3) * 4);
-  }
-}
-
-// Cache blocks (104 x 104) fit this scratch grid with its fixed stride.
-constexpr int kScratchSide = 112;
-
-void SmoothView(PixelView block) {
+void Smooth(PixelView block) {
   const int w = block.width;
   const int h = block.height;
-  const std::ptrdiff_t viewStride = block.stride / 4;
-  std::uint32_t* viewRows = block.Row(0);
-  if (w <= kScratchSide && h <= kScratchSide) {
-    std::uint32_t scratch[kScratchSide * kScratchSide];
-    CopyInterior(scratch, kScratchSide, viewRows, viewStride, w, h);
-    Smooth(Grid<kScratchSide>{scratch, 0}, w, h);
-    CopyInterior(viewRows, viewStride, scratch, kScratchSide, w, h);
-  } else {
-    Smooth(Grid<0>{viewRows, viewStride}, w, h);
+  thread_local std::vector<std::uint32_t> storage;
+  const SkewedGrid grid(storage, w, h);
+  // The smoothing reads and writes rows 1 to h - 2, columns 2 to w - 2.
+  for (int y = 1; y <= h - 2; ++y) {
+    const std::uint32_t* row = block.Row(y);
+    for (int x = 2; x <= w - 2; ++x) grid.At(x, y) = row[x];
+  }
+  for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, w, h);
+  for (int y = 1; y <= h - 2; ++y) {
+    std::uint32_t* row = block.Row(y);
+    for (int x = 2; x <= w - 2; ++x) row[x] = grid.At(x, y);
   }
 }
 
@@ -153,7 +120,7 @@ void CopySideColumns(PixelView block) {
 
 void BlurBlock(PixelView block, const LightingSource* lighting) {
   if (block.Empty()) return;
-  if (block.width >= 5 && block.height >= 4) SmoothView(block);
+  if (block.width >= 5 && block.height >= 4) Smooth(block);
   if (block.width >= 3) CopySideColumns(block);
   if (lighting != nullptr) LightBlock(block, *lighting);
 }

@@ -1,10 +1,38 @@
 #include "lighting.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "blur.h"
 
 namespace clarivex::glass {
+namespace {
+
+typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+constexpr int kWidth = 4;
+
+// Lit over pixels [first, end) of a row, pixel x with light[x + shift], four
+// at a time.
+void LightSpan(std::uint32_t* row, const std::uint32_t* light, int shift, int first,
+               int end) {
+  Lanes even, quarters;
+  for (int i = 0; i < kWidth; ++i) {
+    even[i] = 0xFEFEFEFEu;
+    quarters[i] = 0xFCFCFCFCu;
+  }
+  int x = first;
+  for (; x + kWidth <= end; x += kWidth) {
+    Lanes p, l;
+    std::memcpy(&p, row + x, sizeof p);
+    std::memcpy(&l, light + (x + shift), sizeof l);
+    const Lanes lit = ((p & even) >> 1) + (((p & quarters) + (l & quarters)) >> 2);
+    std::memcpy(row + x, &lit, sizeof lit);
+  }
+  for (; x < end; ++x) row[x] = Lit(row[x], light[x + shift]);
+}
+
+}  // namespace
 
 void LightBlock(PixelView block, const LightingSource& lighting) {
   const PixelView& image = lighting.image;
@@ -22,9 +50,7 @@ void LightBlock(PixelView block, const LightingSource& lighting) {
     }
     for (int x = 2; x < inFirst; ++x) row[x] = Lit(row[x], 0);
     if (inEnd > inFirst) {
-      const std::uint32_t* light = image.Row(imageY);
-      const int shift = lighting.originX;
-      for (int x = inFirst; x < inEnd; ++x) row[x] = Lit(row[x], light[x + shift]);
+      LightSpan(row, image.Row(imageY), lighting.originX, inFirst, inEnd);
     }
     for (int x = inEnd; x <= lastX; ++x) row[x] = Lit(row[x], 0);
   }
