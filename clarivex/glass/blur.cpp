@@ -97,12 +97,12 @@ void Smooth(PixelView block) {
   const SkewedGrid grid(storage, w, h);
   // The smoothing reads and writes rows 1 to h - 2, columns 2 to w - 2.
   for (int y = 1; y <= h - 2; ++y) {
-    const std::uint32_t* row = block.Row(y);
+    const std::uint32_t* row = RowWords(block, y);
     for (int x = 2; x <= w - 2; ++x) grid.At(x, y) = row[x];
   }
   for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, w, h);
   for (int y = 1; y <= h - 2; ++y) {
-    std::uint32_t* row = block.Row(y);
+    std::uint32_t* row = RowWords(block, y);
     for (int x = 2; x <= w - 2; ++x) row[x] = grid.At(x, y);
   }
 }
@@ -110,7 +110,7 @@ void Smooth(PixelView block) {
 void CopySideColumns(PixelView block) {
   const int w = block.width;
   for (int y = 0; y < block.height; ++y) {
-    std::uint32_t* row = block.Row(y);
+    std::uint32_t* row = RowWords(block, y);
     row[0] = row[1] = row[2];
     row[w - 1] = row[w - 2] = row[w - 3];
   }

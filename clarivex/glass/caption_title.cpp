@@ -45,8 +45,8 @@ void CopyTextPixels(PixelView strip, PixelView text, int x, int y, int tw, int t
   const int rowEnd = std::min({text.height, strip.height, y + th + 4});
   const int colEnd = std::min({text.width, strip.width, x + tw + 4});
   for (int r = std::max(y - 1, 0); r < rowEnd; ++r) {
-    const std::uint32_t* in = text.Row(r);
-    std::uint32_t* out = strip.Row(r);
+    const std::uint32_t* in = RowWords(text, r);
+    std::uint32_t* out = RowWords(strip, r);
     for (int c = std::max(x - 1, 0); c < colEnd; ++c) {
       const std::uint32_t colour = in[c] & kColourBits;
       if (colour != kColourBits) out[c] = colour | kOpaque;
@@ -59,10 +59,10 @@ void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite) {
   const int cols = std::min({kIconSize, iconImage.width, iconWhite.width});
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      if (!strip.Contains(kIconX + c, kIconY + r)) continue;
-      const std::uint32_t image = iconImage.At(c, r) & kColourBits;
-      if (image == (iconWhite.At(c, r) & kColourBits)) {
-        strip.At(kIconX + c, kIconY + r) = image | kOpaque;
+      if (!Contains(strip, kIconX + c, kIconY + r)) continue;
+      const std::uint32_t image = PixelAt(iconImage, c, r) & kColourBits;
+      if (image == (PixelAt(iconWhite, c, r) & kColourBits)) {
+        PixelAt(strip, kIconX + c, kIconY + r) = image | kOpaque;
       }
     }
   }

@@ -38,7 +38,7 @@ void LightBlock(PixelView block, const LightingSource& lighting) {
   const PixelView& image = lighting.image;
   const int lastX = block.width - 2;  // inclusive
   for (int y = 1; y <= block.height - 2; ++y) {
-    std::uint32_t* row = block.Row(y);
+    std::uint32_t* row = RowWords(block, y);
     const int imageY = lighting.originY + y;
     const bool rowInside = !image.Empty() && imageY >= 0 && imageY < image.height;
     // Block columns [inFirst, inEnd) have a lighting pixel inside the image.
@@ -50,7 +50,7 @@ void LightBlock(PixelView block, const LightingSource& lighting) {
     }
     for (int x = 2; x < inFirst; ++x) row[x] = Lit(row[x], 0);
     if (inEnd > inFirst) {
-      LightSpan(row, image.Row(imageY), lighting.originX, inFirst, inEnd);
+      LightSpan(row, RowWords(image, imageY), lighting.originX, inFirst, inEnd);
     }
     for (int x = inEnd; x <= lastX; ++x) row[x] = Lit(row[x], 0);
   }

@@ -5,39 +5,16 @@
 
 namespace clarivex::glass {
 
-PixelView PixelView::Sub(int x, int y, int w, int h) const {
+PixelView SubView(const PixelView& view, int x, int y, int w, int h) {
   const int left = std::max(x, 0);
   const int top = std::max(y, 0);
-  const int right = std::min(x + w, width);
-  const int bottom = std::min(y + h, height);
-  if (data == nullptr || right <= left || bottom <= top) return PixelView{};
-  return PixelView{data + top * stride + left * 4, right - left, bottom - top,
-                   stride};
+  const int right = std::min(x + w, view.width);
+  const int bottom = std::min(y + h, view.height);
+  if (view.data == nullptr || right <= left || bottom <= top) return PixelView{};
+  return PixelView{view.At(left, top), right - left, bottom - top, view.stride};
 }
 
-PixelImage::PixelImage(int width, int height, std::uint32_t fill) {
-  Resize(width, height, fill);
-}
-
-void PixelImage::Resize(int width, int height, std::uint32_t fill) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                 fill);
-}
-
-void PixelImage::Fill(std::uint32_t value) {
-  std::fill(pixels_.begin(), pixels_.end(), value);
-}
-
-PixelView PixelImage::View() {
-  if (pixels_.empty()) return PixelView{};
-  return PixelView{reinterpret_cast<std::uint8_t*>(pixels_.data()), width_, height_,
-                   static_cast<std::ptrdiff_t>(width_) * 4};
-}
-
-void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy,
-                int w, int h) {
+void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy, int w, int h) {
   if (dst.Empty() || w <= 0 || h <= 0) return;
   // Clip the destination; move the source origin along.
   if (dx < 0) { sx -= dx; w += dx; dx = 0; }
@@ -51,7 +28,7 @@ void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy,
   const int inLeft = std::clamp(-sx, 0, w);
   const int inRight = std::clamp(srcWidth - sx, inLeft, w);
   for (int row = 0; row < h; ++row) {
-    std::uint32_t* out = dst.Row(dy + row) + dx;
+    std::uint32_t* out = RowWords(dst, dy + row) + dx;
     const int srcY = sy + row;
     if (src.Empty() || srcY < 0 || srcY >= src.height) {
       std::fill(out, out + w, 0u);
@@ -59,7 +36,7 @@ void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy,
     }
     std::fill(out, out + inLeft, 0u);
     if (inRight > inLeft) {
-      std::memmove(out + inLeft, src.Row(srcY) + sx + inLeft,
+      std::memmove(out + inLeft, RowWords(src, srcY) + (sx + inLeft),
                    static_cast<std::size_t>(inRight - inLeft) * 4);
     }
     std::fill(out + inRight, out + w, 0u);
@@ -67,9 +44,9 @@ void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy,
 }
 
 void FillPixels(PixelView dst, int x, int y, int w, int h, std::uint32_t value) {
-  const PixelView part = dst.Sub(x, y, w, h);
+  const PixelView part = SubView(dst, x, y, w, h);
   for (int row = 0; row < part.height; ++row) {
-    std::uint32_t* out = part.Row(row);
+    std::uint32_t* out = RowWords(part, row);
     std::fill(out, out + part.width, value);
   }
 }

@@ -15,8 +15,8 @@ ScreenCacheCore::ScreenCacheCore(int screenWidth, int screenHeight)
                      kCellSize,
                  0u),
       stamps_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows), 0),
-      ownedCache_(ScreenWidth, ScreenHeight, 0),
-      ownedWork_(WorkSize, WorkSize, 0) {
+      ownedCache_(ScreenWidth, ScreenHeight),
+      ownedWork_(WorkSize, WorkSize) {
   cache_ = ownedCache_.View();
   work_ = ownedWork_.View();
 }
@@ -27,7 +27,7 @@ void ScreenCacheCore::AttachCache(PixelView cache) {
     throw std::invalid_argument("screen cache: the cache image is smaller than the screen");
   }
   cache_ = cache;
-  ownedCache_ = PixelImage();
+  ownedCache_ = PixelBuffer();
 }
 
 void ScreenCacheCore::AttachWork(PixelView work) {
@@ -35,7 +35,7 @@ void ScreenCacheCore::AttachWork(PixelView work) {
     throw std::invalid_argument("screen cache: the work image is smaller than 106 x 106");
   }
   work_ = work;
-  ownedWork_ = PixelImage();
+  ownedWork_ = PixelBuffer();
 }
 
 void ScreenCacheCore::NextRound() {
@@ -69,16 +69,16 @@ void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
   const int y = row * CellHeight;
 
   // One row of the cell tells whether it changed since it was stored.
-  const PixelView probe = work_.Sub(0, 0, CellWidth, 1);
+  const PixelView probe = SubView(work_, 0, 0, CellWidth, 1);
   screen.Capture(x, y + ProbeRow, probe);
   std::uint32_t sum = 0;
-  const std::uint32_t* pixels = probe.Row(0);
+  const std::uint32_t* pixels = RowWords(probe, 0);
   for (int i = 0; i < CellWidth; ++i) sum += pixels[i];
 
   std::uint32_t& stored =
       probeSums_[CellIndex(column, row) * kCellSize + static_cast<std::size_t>(ProbeRow)];
   if (sum != stored) {
-    const PixelView block = work_.Sub(0, 0, BlockSize, BlockSize);
+    const PixelView block = SubView(work_, 0, 0, BlockSize, BlockSize);
     screen.Capture(x - Margin, y - Margin, block);
     CellX = x;
     CellY = y;
@@ -87,7 +87,7 @@ void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
     screen.Yield();
     // Only the on-screen part of the cell is stored; the margin only fed
     // the blur near the cell's edges.
-    CopyPixels(cache_.Sub(0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin,
+    CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin,
                CellWidth, CellHeight);
     stored = sum;
     screen.Yield();

@@ -82,8 +82,8 @@ class ScreenCacheCore {
 
   std::vector<std::uint32_t> probeSums_;  // [column][row][probe row]
   std::vector<std::int32_t> stamps_;      // [column][row]
-  PixelImage ownedCache_;
-  PixelImage ownedWork_;
+  PixelBuffer ownedCache_;
+  PixelBuffer ownedWork_;
   PixelView cache_;
   PixelView work_;
   PixelView lighting_;

@@ -10,7 +10,7 @@
 namespace clarivex::glass {
 namespace {
 
-using testing::FillRandom;
+using testing::PixelImage;
 using testing::RandomImage;
 using testing::ReferenceBlurBlock;
 
@@ -72,12 +72,12 @@ TEST(BlurBlock, BottomUpRows) {
   PixelView bottomUp{reinterpret_cast<std::uint8_t*>(storage.data() + 103 * 104), 104,
                      104, -104 * 4};
   for (int y = 0; y < 104; ++y) {
-    for (int x = 0; x < 104; ++x) bottomUp.At(x, y) = topDown.At(x, y);
+    for (int x = 0; x < 104; ++x) PixelAt(bottomUp, x, y) = topDown.At(x, y);
   }
   BlurBlock(topDown.View(), nullptr);
   BlurBlock(bottomUp, nullptr);
   for (int y = 0; y < 104; ++y) {
-    for (int x = 0; x < 104; ++x) ASSERT_EQ(bottomUp.At(x, y), topDown.At(x, y));
+    for (int x = 0; x < 104; ++x) ASSERT_EQ(PixelAt(bottomUp, x, y), topDown.At(x, y));
   }
 }
 

@@ -22,11 +22,11 @@ class FakeScreen : public ScreenSource {
   void Capture(int x, int y, PixelView into) override {
     captures.push_back(Capture_{x, y, into.width, into.height});
     for (int row = 0; row < into.height; ++row) {
-      std::uint32_t* out = into.Row(row);
+      std::uint32_t* out = RowWords(into, row);
       for (int col = 0; col < into.width; ++col) {
         const int sx = x + col;
         const int sy = y + row;
-        out[col] = image.View().Contains(sx, sy) ? image.At(sx, sy) : kOffScreen;
+        out[col] = Contains(image.View(), sx, sy) ? image.At(sx, sy) : kOffScreen;
       }
     }
   }

@@ -14,6 +14,8 @@
 namespace clarivex::glass {
 namespace {
 
+using testing::PixelImage;
+
 void BM_BlurBlock(benchmark::State& state) {
   PixelImage block = testing::RandomImage(104, 104, 1);
   for (auto _ : state) {

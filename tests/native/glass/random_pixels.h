@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <random>
 
-#include "glass/pixel_view.h"
+#include "pixel_image.h"
 
 namespace clarivex::glass::testing {
 
 inline void FillRandom(PixelView view, std::uint32_t seed) {
   std::mt19937 random(seed);
   for (int y = 0; y < view.height; ++y) {
-    for (int x = 0; x < view.width; ++x) view.At(x, y) = random();
+    for (int x = 0; x < view.width; ++x) PixelAt(view, x, y) = random();
   }
 }
 

@@ -11,8 +11,8 @@ inline void ReferenceBlurBlock(PixelView p, const LightingSource* lighting) {
   const int h = p.height;
   for (int pass = 0; pass < 3; ++pass) {
     for (int y = 1; y <= h - 3; ++y) {
-      std::uint32_t* a = p.Row(y);
-      std::uint32_t* b = p.Row(y + 1);
+      std::uint32_t* a = RowWords(p, y);
+      std::uint32_t* b = RowWords(p, y + 1);
       for (int x = 2; x <= w - 3; ++x) {
         a[x] = b[x + 1] = Half(a[x], b[x + 1]);
         a[x + 1] = b[x] = Half(a[x + 1], b[x]);
@@ -22,7 +22,7 @@ inline void ReferenceBlurBlock(PixelView p, const LightingSource* lighting) {
     }
   }
   for (int y = 0; y < h && w >= 3; ++y) {
-    std::uint32_t* row = p.Row(y);
+    std::uint32_t* row = RowWords(p, y);
     row[0] = row[1] = row[2];
     row[w - 1] = row[w - 2] = row[w - 3];
   }
@@ -32,8 +32,8 @@ inline void ReferenceBlurBlock(PixelView p, const LightingSource* lighting) {
     for (int x = 2; x <= w - 2; ++x) {
       const int lx = lighting->originX + x;
       const int ly = lighting->originY + y;
-      const std::uint32_t light = image.Contains(lx, ly) ? image.At(lx, ly) : 0u;
-      p.At(x, y) = Lit(p.At(x, y), light);
+      const std::uint32_t light = Contains(image, lx, ly) ? PixelAt(image, lx, ly) : 0u;
+      PixelAt(p, x, y) = Lit(PixelAt(p, x, y), light);
     }
   }
 }

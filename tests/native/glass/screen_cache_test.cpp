@@ -13,6 +13,7 @@ namespace clarivex::glass {
 namespace {
 
 using testing::FakeScreen;
+using testing::PixelImage;
 
 TEST(ScreenGrid, CellsCoverTheScreenUpToEighty) {
   struct Case {
@@ -126,12 +127,12 @@ TEST(ScreenCacheCore, ChangedCellIsCapturedBlurredAndStored) {
     const PixelView stored = cache.CacheView();
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 96; ++x) {
-        ASSERT_EQ(stored.At(288 + x, 192 + y), expected.At(4 + x, 4 + y))
+        ASSERT_EQ(PixelAt(stored, 288 + x, 192 + y), expected.At(4 + x, 4 + y))
             << "lit " << lit << " at " << x << ", " << y;
       }
     }
-    EXPECT_EQ(stored.At(287, 192), 0u);  // neighbours untouched
-    EXPECT_EQ(stored.At(384, 287), 0u);
+    EXPECT_EQ(PixelAt(stored, 287, 192), 0u);  // neighbours untouched
+    EXPECT_EQ(PixelAt(stored, 384, 287), 0u);
   }
 }
 
@@ -143,7 +144,7 @@ TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
   for (int i = 0; i < 96; ++i) cache.RecomputeCell(4, 4, screen);
   EXPECT_EQ(screen.BlockCaptures(), 96);  // each row's first check stores it
 
-  cache.CacheView().At(400, 400) = 0x12345678u;  // would be overwritten by a store
+  PixelAt(cache.CacheView(), 400, 400) = 0x12345678u;  // would be overwritten by a store
   screen.captures.clear();
   screen.yields = 0;
   for (int pass = 0; pass < 300; ++pass) {
@@ -154,7 +155,7 @@ TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
   EXPECT_EQ(screen.captures.size(), 300u);
   EXPECT_EQ(screen.BlockCaptures(), 0);
   EXPECT_EQ(screen.yields, 0);
-  EXPECT_EQ(cache.CacheView().At(400, 400), 0x12345678u);
+  EXPECT_EQ(PixelAt(cache.CacheView(), 400, 400), 0x12345678u);
 }
 
 // A change in rows other than the probed one stays unnoticed until a check
@@ -180,7 +181,7 @@ TEST(ScreenCacheCore, EdgeCellStoresOnlyItsOnScreenPart) {
   FakeScreen screen(1024, 768, 23);
   cache.RecomputeCell(10, 7, screen);
   ASSERT_EQ(screen.BlockCaptures(), 1);
-  EXPECT_NE(cache.CacheView().At(1023, 767), 0u);
+  EXPECT_NE(PixelAt(cache.CacheView(), 1023, 767), 0u);
   cache.RecomputeCell(-1, 0, screen);  // outside the grid: ignored
   cache.RecomputeCell(11, 0, screen);
   EXPECT_EQ(screen.captures.size(), 2u);

@@ -6,9 +6,12 @@
 #include "glass/caption_title.h"
 #include "glass/strip_composer.h"
 #include "glass/strip_layout.h"
+#include "pixel_image.h"
 
 namespace clarivex::glass {
 namespace {
+
+using testing::PixelImage;
 
 // A skin whose every pixel names its own position, so a composed bitmap
 // shows where each of its pixels came from.
