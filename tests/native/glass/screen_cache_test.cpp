@@ -1,5 +1,7 @@
 #include "glass/screen_cache_core.h"
 
+#include "glass/frame_marks.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -185,6 +187,22 @@ TEST(ScreenCacheCore, EdgeCellStoresOnlyItsOnScreenPart) {
   cache.RecomputeCell(-1, 0, screen);  // outside the grid: ignored
   cache.RecomputeCell(11, 0, screen);
   EXPECT_EQ(screen.captures.size(), 2u);
+}
+
+TEST(FrameMarks, BandsAroundTheTarget) {
+  const ScreenRect target{100, 200, 700, 600};
+  const std::array<CornerRect, 4> expected = {{{82, 200, 102, 615},
+                                               {698, 200, 718, 615},
+                                               {95, 190, 705, 213},
+                                               {95, 595, 705, 615}}};
+  EXPECT_EQ(FrameMarkRegions(target), expected);
+
+  // A window hanging off the top-left corner: its left band (x -318..-298)
+  // lies wholly left of column 0, the top band (y -60..-37) truncates into
+  // row 0, the others reach cells (0, 0) and (0, 1).
+  ScreenCacheCore cache(1024, 768);
+  MarkFrame(cache, ScreenRect{-300, -50, 50, 100});
+  EXPECT_EQ(MarkedCells(cache), Block(0, 0, 0, 1));
 }
 
 TEST(ScreenCacheCore, AttachedImagesMustBeLargeEnough) {
