@@ -90,21 +90,31 @@ void SmoothPass(const SkewedGrid& g, int w, int h) {
   for (int x = 2; x <= w - 2; ++x) g.At(x, h - 2) = g.At(x, h - 3);
 }
 
+// Calls copy(x, y, cell) for every pixel the smoothing works on (rows 1 to
+// h - 2, columns 2 to w - 2), diagonal by diagonal so that the skewed copy is
+// walked in address order.
+template <typename Copy>
+void ForEachInteriorCell(const SkewedGrid& g, int w, int h, Copy copy) {
+  for (int d = 2 + 2; d <= (w - 2) + 2 * (h - 2); ++d) {
+    const int yLow = std::max(1, (d - (w - 2) + 1) / 2);
+    const int yHigh = std::min(h - 2, (d - 2) / 2);
+    std::uint32_t* cells = g.Diagonal(d);
+    for (int y = yLow; y <= yHigh; ++y) copy(d - 2 * y, y, cells[y]);
+  }
+}
+
 void Smooth(PixelView block) {
   const int w = block.width;
   const int h = block.height;
   thread_local std::vector<std::uint32_t> storage;
   const SkewedGrid grid(storage, w, h);
-  // The smoothing reads and writes rows 1 to h - 2, columns 2 to w - 2.
-  for (int y = 1; y <= h - 2; ++y) {
-    const std::uint32_t* row = RowWords(block, y);
-    for (int x = 2; x <= w - 2; ++x) grid.At(x, y) = row[x];
-  }
+  ForEachInteriorCell(grid, w, h, [&](int x, int y, std::uint32_t& cell) {
+    cell = RowWords(block, y)[x];
+  });
   for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, w, h);
-  for (int y = 1; y <= h - 2; ++y) {
-    std::uint32_t* row = RowWords(block, y);
-    for (int x = 2; x <= w - 2; ++x) row[x] = grid.At(x, y);
-  }
+  ForEachInteriorCell(grid, w, h, [&](int x, int y, std::uint32_t& cell) {
+    RowWords(block, y)[x] = cell;
+  });
 }
 
 void CopySideColumns(PixelView block) {
