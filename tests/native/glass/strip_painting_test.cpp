@@ -27,6 +27,22 @@ PixelImage PositionImage(int width, int height) {
   return image;
 }
 
+// Copies behave like a blit between bitmaps: clipped to the destination,
+// and transparent where the source has no pixels.
+TEST(CopyPixels, ClipsToTheDestinationAndZeroesMissingSource) {
+  PixelImage src = PositionImage(10, 10);
+  PixelImage dst(8, 8, 0xEEEEEEEEu);
+  CopyPixels(dst.View(), -2, 3, src.View(), 6, 8, 6, 6);
+  // Destination columns 0..3 take source columns 8..11; 10 and 11 do not exist.
+  EXPECT_EQ(dst.At(0, 3), SourceOf(8, 8));
+  EXPECT_EQ(dst.At(1, 4), SourceOf(9, 9));
+  EXPECT_EQ(dst.At(2, 3), 0u);
+  EXPECT_EQ(dst.At(0, 5), 0u);  // source row 10 does not exist
+  EXPECT_EQ(dst.At(3, 7), 0u);
+  EXPECT_EQ(dst.At(4, 3), 0xEEEEEEEEu);  // right of the copied rectangle
+  EXPECT_EQ(dst.At(0, 2), 0xEEEEEEEEu);  // above it
+}
+
 constexpr ScreenRect kTarget600{100, 200, 700, 600};  // 600 x 400
 constexpr int kCaptionHeight = CaptionHeightOf(18, 2);
 
