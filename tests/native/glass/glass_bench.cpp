@@ -3,11 +3,11 @@
 #include <string>
 
 #include "glass/blur.h"
-#include "glass/caption_buttons.h"
-#include "glass/caption_title.h"
+#include "glass/caption_composer.h"
 #include "glass/screen_cache_core.h"
 #include "glass/strip_composer.h"
 #include "glass/strip_layout.h"
+#include "fake_caption_text.h"
 #include "random_pixels.h"
 #include "reference_blur.h"
 
@@ -69,35 +69,30 @@ void BM_RecomputeCellUnchanged(benchmark::State& state) {
 BENCHMARK(BM_RecomputeCellUnchanged)->Unit(benchmark::kNanosecond);
 
 // Everything the caption strip of a 1920-pixel-wide target needs before it is
-// handed to the window, with the platform's text drawing stood in for by
-// a white fill and a block of dark pixels.
+// handed to the window: tiles, buttons, title with glow, icon. The platform's
+// text drawing is stood in for by a white fill and dark blocks per character.
 void BM_ComposeCaptionStrip1920(benchmark::State& state) {
   const ScreenRect target{0, 100, 1920, 1000};
   const Placement place =
       StripPlacement(kCaptionStrip, target, StripLayoutFor(CaptionHeightOf(18, 2))[0]);
   const Placement size = StripBitmapSize(kCaptionStrip, place.width, place.height);
   PixelImage strip(size.width, size.height);
-  PixelImage text(size.width, size.height);
   PixelImage skin = testing::RandomImage(279, 245, 4);
   PixelImage textGlow = testing::RandomImage(62, 22, 5);
   PixelImage sprites[3] = {testing::RandomImage(59, 100, 6), testing::RandomImage(37, 100, 7),
                            testing::RandomImage(33, 100, 8)};
   PixelImage iconImage = testing::RandomImage(32, 32, 9);
   PixelImage iconWhite = iconImage;
+  const CaptionSkin captionSkin{skin.View(),
+                                {sprites[0].View(), sprites[1].View(), sprites[2].View()},
+                                textGlow.View()};
   auto buttons = InitialCaptionButtons();
   buttons[1].State = kButtonHot;
   const std::string title = "Untitled - A rather long document title that still fits - Editor";
-  const TextWidth measure = [](std::string_view s) { return static_cast<int>(s.size()) * 7; };
+  testing::FakeCaptionText text;
   for (auto _ : state) {
-    ComposeStripTiles(kCaptionStrip, strip.View(), place.width, place.height, skin.View());
-    DrawButtonSprites(strip.View(), buttons,
-                      {sprites[0].View(), sprites[1].View(), sprites[2].View()}, true);
-    const TitleFit fit =
-        FitTitle(title, kTitleX, buttons[1].Left + place.width, measure);
-    DrawTitleGlow(strip.View(), textGlow.View(), kTitleX, kTitleY, fit.width);
-    text.Fill(0x00FFFFFFu);
-    FillPixels(text.View(), kTitleX, kTitleY, fit.width, 13, 0x00202020u);
-    CopyTextPixels(strip.View(), text.View(), kTitleX, kTitleY, fit.width, 13);
+    ComposeCaptionStrip(strip.View(), place.width, place.height, captionSkin, buttons, true,
+                        title, text);
     CopyIconPixels(strip.View(), iconImage.View(), iconWhite.View());
     benchmark::DoNotOptimize(strip.At(100, 20));
   }
