@@ -90,31 +90,82 @@ void SmoothPass(const SkewedGrid& g, int w, int h) {
   for (int x = 2; x <= w - 2; ++x) g.At(x, h - 2) = g.At(x, h - 3);
 }
 
-// Calls copy(x, y, cell) for every pixel the smoothing works on (rows 1 to
-// h - 2, columns 2 to w - 2), diagonal by diagonal so that the skewed copy is
-// walked in address order.
-template <typename Copy>
-void ForEachInteriorCell(const SkewedGrid& g, int w, int h, Copy copy) {
-  for (int d = 2 + 2; d <= (w - 2) + 2 * (h - 2); ++d) {
-    const int yLow = std::max(1, (d - (w - 2) + 1) / 2);
-    const int yHigh = std::min(h - 2, (d - 2) / 2);
-    std::uint32_t* cells = g.Diagonal(d);
-    for (int y = yLow; y <= yHigh; ++y) copy(d - 2 * y, y, cells[y]);
+// Transposes four vectors in place: afterwards m[i][j] is the old m[j][i].
+void Transpose(Lanes (&m)[kWidth]) {
+  const Lanes low = {0, 4, 1, 5};
+  const Lanes high = {2, 6, 3, 7};
+  const Lanes firstHalves = {0, 1, 4, 5};
+  const Lanes secondHalves = {2, 3, 6, 7};
+  const Lanes t0 = __builtin_shuffle(m[0], m[1], low);
+  const Lanes t1 = __builtin_shuffle(m[0], m[1], high);
+  const Lanes t2 = __builtin_shuffle(m[2], m[3], low);
+  const Lanes t3 = __builtin_shuffle(m[2], m[3], high);
+  m[0] = __builtin_shuffle(t0, t2, firstHalves);
+  m[1] = __builtin_shuffle(t0, t2, secondHalves);
+  m[2] = __builtin_shuffle(t1, t3, firstHalves);
+  m[3] = __builtin_shuffle(t1, t3, secondHalves);
+}
+
+// Moves the pixels the smoothing works on (rows 1 to h - 2, columns 2 to
+// w - 2) between the block and the skewed grid. Four rows, each read two
+// columns further left than the one above, are one 4 x 4 transpose away from
+// four diagonals, so bands of four rows move as such tiles. Tiles may also
+// carry columns 0, 1 and w - 1, which the smoothing never reads and the side
+// columns overwrite afterwards; the ends of each band and the rows left over
+// move pixel by pixel.
+template <bool kIntoGrid>
+void MoveInterior(const SkewedGrid& g, PixelView block) {
+  const int w = block.width;
+  const int h = block.height;
+  auto moveRun = [&](int y, int xFirst, int xLast) {
+    std::uint32_t* row = RowWords(block, y);
+    for (int x = xFirst; x <= xLast; ++x) {
+      std::uint32_t& cell = g.At(x, y);
+      if (kIntoGrid) {
+        cell = row[x];
+      } else {
+        row[x] = cell;
+      }
+    }
+  };
+
+  int y0 = 1;
+  for (; y0 + kWidth - 1 <= h - 2; y0 += kWidth) {
+    // Tile (d0, y0) holds diagonals d0 .. d0 + 3 of rows y0 .. y0 + 3, that
+    // is columns d0 - 2 * y0 - 6 .. d0 - 2 * y0 + 3, all inside the block.
+    const int tilesBegin = 2 * y0 + 6;
+    int d0 = tilesBegin;
+    for (; d0 <= 2 * y0 + w - 4; d0 += kWidth) {
+      Lanes m[kWidth];
+      if (kIntoGrid) {
+        for (int j = 0; j < kWidth; ++j) {
+          std::memcpy(&m[j], RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), sizeof m[j]);
+        }
+        Transpose(m);
+        for (int i = 0; i < kWidth; ++i) std::memcpy(g.Diagonal(d0 + i) + y0, &m[i], sizeof m[i]);
+      } else {
+        for (int i = 0; i < kWidth; ++i) std::memcpy(&m[i], g.Diagonal(d0 + i) + y0, sizeof m[i]);
+        Transpose(m);
+        for (int j = 0; j < kWidth; ++j) {
+          std::memcpy(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), &m[j], sizeof m[j]);
+        }
+      }
+    }
+    const int tilesEnd = d0;
+    for (int y = y0; y < y0 + kWidth; ++y) {
+      moveRun(y, 2, std::min(w - 2, tilesBegin - 1 - 2 * y));
+      moveRun(y, std::max(2, tilesEnd - 2 * y), w - 2);
+    }
   }
+  for (; y0 <= h - 2; ++y0) moveRun(y0, 2, w - 2);
 }
 
 void Smooth(PixelView block) {
-  const int w = block.width;
-  const int h = block.height;
   thread_local std::vector<std::uint32_t> storage;
-  const SkewedGrid grid(storage, w, h);
-  ForEachInteriorCell(grid, w, h, [&](int x, int y, std::uint32_t& cell) {
-    cell = RowWords(block, y)[x];
-  });
-  for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, w, h);
-  ForEachInteriorCell(grid, w, h, [&](int x, int y, std::uint32_t& cell) {
-    RowWords(block, y)[x] = cell;
-  });
+  const SkewedGrid grid(storage, block.width, block.height);
+  MoveInterior<true>(grid, block);
+  for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, block.width, block.height);
+  MoveInterior<false>(grid, block);
 }
 
 void CopySideColumns(PixelView block) {
