@@ -92,6 +92,8 @@ TEST_F(ControlWindowTest, FadesInByStepsOfFortyThenTurnsOpaque) {
   EXPECT_FALSE(GetWindowLongPtrA(control_, GWL_EXSTYLE) & WS_EX_LAYERED) << "still translucent after 3 s";
   ASSERT_FALSE(seen.empty());
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  // 30, 70, ..., 230, and 255 for the moment before translucency goes off.
+  if (seen.back() == 255) seen.pop_back();
   for (int alpha : seen) EXPECT_EQ((alpha - 30) % 40, 0) << alpha;
   EXPECT_LE(seen.back(), 230);
 }
