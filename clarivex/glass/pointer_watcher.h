@@ -9,4 +9,6 @@ namespace clarivex {
 // Installed by the start sequence, removed when the hook library is unbound.
 extern UniqueHook PointerWatcherHook;
 
+void InstallPointerWatcher();
+
 }  // namespace clarivex

@@ -54,6 +54,7 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
   Button4 = new forms::TButton(this, this, "Exit", 318, 223, 135, 33);
   Button4->OnClick = [this] { Button4Click(); };
   Timer1 = new forms::TTimer(this, 80, false);
+  Timer1->OnTimer = [this] { Timer1Timer(); };
   Timer3 = new forms::TTimer(this, 70, true);
   Timer3->OnTimer = [this] { Timer3Timer(); };
   FontDialog1 = new forms::TFontDialog(this);

@@ -25,8 +25,10 @@ class TVitrio4XP : public forms::TForm {
   void Dispatch(forms::TMessage& message) override;
   void WMFrameEvent(forms::TMessage& message);
 
+  void Timer1Timer();
   void Timer3Timer();
   void Button6Click(forms::TComponent* sender);
+  void ReadConfiguration();
   void Button1Click();
   void Button4Click();
   void TrayIcon1Click();

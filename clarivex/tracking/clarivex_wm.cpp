@@ -1,9 +1,57 @@
+// The engine's life and its frame registry.
 #include "clarivex_wm.h"
+
+#include <algorithm>
+
+#include "screen_cache.h"
+#include "vitrio_glass.h"
 
 namespace clarivex {
 
-void ClarivexWM::HandleWindowEvent(forms::TMessage&) {}
+ClarivexWM::ClarivexWM(forms::TComponent* owner)
+    : Owner(owner), ModulePath(std::make_unique<wchar_t[]>(kModulePathSize)) {
+  Cache = std::make_unique<ScreenCache>(owner);
+  Resources.Cache = Cache.get();
+}
 
-void ClarivexWM::RemoveAllFrames() {}
+ClarivexWM::~ClarivexWM() {
+  Frames.clear();
+  Cache.reset();
+}
+
+VitrioGlass* ClarivexWM::FindFrame(HWND target) const {
+  for (const auto& frame : Frames) {
+    if (!frame->Closing && frame->Target == target) return frame.get();
+  }
+  return nullptr;
+}
+
+bool ClarivexWM::IsTracked(HWND target) const { return FindFrame(target) != nullptr; }
+
+VitrioGlass* ClarivexWM::CreateFrame(HWND target) {
+  if (IsTracked(target)) return nullptr;
+  auto frame = std::make_unique<VitrioGlass>(Owner, &Resources);
+  frame->SetTarget(target);
+  frame->LoadWindowMenu();
+  frame->PrepareWindows();
+  GetWindowTextA(target, frame->Title, 255);
+  Frames.push_back(std::move(frame));
+  return Frames.back().get();
+}
+
+void ClarivexWM::RemoveAllFrames() {
+  FramesRemoved_ = true;
+  // Each frame leaves the list before anything is done to it: the region
+  // request below waits on the target, and events handled meanwhile walk
+  // (and may append to) the list.
+  while (!Frames.empty()) {
+    std::unique_ptr<VitrioGlass> frame = std::move(Frames.front());
+    Frames.erase(Frames.begin());
+    frame->HideFrame();
+    if (IsWindow(frame->Target)) frame->RestoreTargetRegion();
+  }
+  Resources.FreeSkinSlots();
+  ModulePath.reset();
+}
 
 }  // namespace clarivex

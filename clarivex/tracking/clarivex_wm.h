@@ -1,18 +1,67 @@
 // The engine: receives window events, keeps one glass frame per decorated
-// window, and keeps the frames in step with their targets.
+// window in adoption order, and keeps the frames in step with their targets.
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "frame_resources.h"
 #include "win_control.h"
 
 namespace clarivex {
 
+class ScreenCache;
+class VitrioGlass;
+
 class ClarivexWM {
  public:
+  // owner: the control window, owner of every frame's panels.
+  explicit ClarivexWM(forms::TComponent* owner);
+  ~ClarivexWM();
+  ClarivexWM(const ClarivexWM&) = delete;
+  ClarivexWM& operator=(const ClarivexWM&) = delete;
+
+  // Event dispatch (never re-entered: events arriving meanwhile are dropped).
   void HandleWindowEvent(forms::TMessage& message);
+
+  // Registry.
+  VitrioGlass* FindFrame(HWND target) const;
+  bool IsTracked(HWND target) const;
+  VitrioGlass* CreateFrame(HWND target);
   void RemoveAllFrames();
 
+  // Skin bitmaps: runs the converter, then loads the eight skin files.
+  void LoadSkinSet();
+
+  // Periodic maintenance.
+  void RefreshScreenCache();
+  void RefreshFrames();
+  void SweepFrames();
+
+  static constexpr int kModulePathSize = 2048;
+
+  forms::TComponent* Owner;
+  std::unique_ptr<wchar_t[]> ModulePath;
   bool Busy = false;
   bool Stopping = false;
+  std::unique_ptr<ScreenCache> Cache;
+  FrameResources Resources;
+  std::vector<std::unique_ptr<VitrioGlass>> Frames;
+
+ private:
+  void Adopt(HWND target);
+  void React(HWND target, long event);
+
+  // Set once RemoveAllFrames has run: the skin set is gone, so no frame may
+  // be built any more although events keep arriving until the hook is off.
+  bool FramesRemoved_ = false;
+  std::uint32_t RefreshPass_ = 0;
 };
+
+// Fills `path` with the full path of the module whose instance the window
+// was created with, in the window's own process.
+bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size);
 
 }  // namespace clarivex

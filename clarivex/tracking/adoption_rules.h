@@ -1,0 +1,50 @@
+// The engine's decisions as pure functions: which windows are eligible for a
+// frame, what each window event does to a frame, and when the periodic sweep
+// runs. The Windows calls that feed them stay in the engine.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "protocol.h"
+
+namespace clarivex {
+
+constexpr std::uint32_t kStyleCaption = 0x00C00000;  // WS_BORDER | WS_DLGFRAME
+constexpr std::uint32_t kStyleChild = 0x40000000;
+constexpr int kMinimumAdoptedSide = 48;
+
+// Both caption bits set and not a child window. Tested first for every event.
+constexpr bool HasFullCaptionAndNoChildStyle(std::uint32_t style) {
+  return (style & kStyleCaption) == kStyleCaption && (style & kStyleChild) == 0;
+}
+
+constexpr bool LargeEnoughToAdopt(int width, int height) {
+  return width >= kMinimumAdoptedSide && height >= kMinimumAdoptedSide;
+}
+
+// True when the (module) path names our own program anywhere, in any letter
+// case, which keeps the main program's own windows undecorated.
+bool IsOwnProgramPath(std::wstring_view path);
+
+// What an event does, given whether the target has a live frame and whether
+// it is visible.
+enum class FrameReaction {
+  Nothing,
+  Adopt,               // no frame yet: build one
+  RearrangeAndClip,    // Arrange with relayout, then ClipTargetCaption
+  Retire,              // HideFrame, then mark Closing
+  Activate,            // Active, buttons normal, redraw caption, restack
+  Deactivate,          // not Active, buttons inactive, redraw caption
+  RefreshTitle,        // read the title, redraw backdrop 0 and the caption
+  Restack,             // Arrange without relayout
+  NoteResize,          // NoteTargetResize
+};
+
+FrameReaction ReactionTo(long event, bool frameFound, bool visible);
+
+// The sweep runs on passes whose count has bit 0 and bit 6 clear: every
+// second pass for 64 passes, then none for 64.
+constexpr bool SweepDue(std::uint32_t timerTicks) { return (timerTicks & 0x41) == 0; }
+
+}  // namespace clarivex

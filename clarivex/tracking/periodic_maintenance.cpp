@@ -1,0 +1,61 @@
+// The engine's share of the 80 ms maintenance pass: refresh the blurred
+// desktop under the frames, repaint and check every frame, and sweep away
+// frames whose targets are gone, hidden or retired.
+#include "clarivex_wm.h"
+#include "frame_marks.h"
+#include "screen_cache.h"
+#include "vitrio_glass.h"
+
+namespace clarivex {
+
+void ClarivexWM::RefreshScreenCache() {
+  if (Stopping || !Resources.BlurEnabled) return;
+  Cache->NextRound();
+  // Indexes, with the size read again each step: nothing here sends to
+  // another process, but the habit keeps every loop over Frames safe.
+  for (std::size_t i = 0; i < Frames.size(); ++i) {
+    VitrioGlass& frame = *Frames[i];
+    if (frame.Closing) continue;
+    RECT r;
+    if (!GetWindowRect(frame.Target, &r)) continue;
+    for (const auto& strip : glass::FrameMarkRegions({r.left, r.top, r.right, r.bottom})) {
+      Cache->MarkRegion(strip.x1, strip.y1, strip.x2, strip.y2);
+    }
+  }
+  Cache->RecomputeMarked();
+  Cache->NextRound();
+}
+
+void ClarivexWM::RefreshFrames() {
+  for (std::size_t i = 0; i < Frames.size(); ++i) {
+    // Nested events may append frames while a call below waits on a target,
+    // but never delete one, so this pointer stays valid for the body.
+    VitrioGlass* frame = Frames[i].get();
+    if (RefreshPass_ == 2) frame->Arrange(false);
+    if (RefreshPass_ == 7) frame->SyncCaptionButtons();
+    for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip);
+    frame->SyncCaptionButtons();
+    if ((i & 3) == 0) frame->SyncTitle();
+  }
+  ++RefreshPass_;
+}
+
+void ClarivexWM::SweepFrames() {
+  // One frame per scan: CloseFrame waits on the target, and the list may
+  // change meanwhile, so every scan starts again from the front.
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (std::size_t i = 0; i < Frames.size(); ++i) {
+      VitrioGlass* frame = Frames[i].get();
+      if (!frame->Closing && IsWindow(frame->Target) && IsWindowVisible(frame->Target)) continue;
+      frame->HideFrame();
+      frame->CloseFrame();
+      auto at = std::find_if(Frames.begin(), Frames.end(), [&](const auto& f) { return f.get() == frame; });
+      if (at != Frames.end()) Frames.erase(at);
+      removed = true;
+      break;
+    }
+  }
+}
+
+}  // namespace clarivex

@@ -1,0 +1,27 @@
+// Loading the skin bitmaps that the converter writes at every start.
+#include "clarivex_wm.h"
+#include "run_converter.h"
+
+namespace clarivex {
+
+namespace {
+
+// In skin slot order 1 to 8.
+constexpr const char* kSkinFiles[] = {
+    "RuntimeCache\\BmpGenerate\\GlassForm.bmp",       "RuntimeCache\\BmpGenerate\\MinButton.bmp",
+    "RuntimeCache\\BmpGenerate\\MaxButton.bmp",       "RuntimeCache\\BmpGenerate\\CloseButton.bmp",
+    "RuntimeCache\\BmpGenerate\\MinButtonGlow.bmp",   "RuntimeCache\\BmpGenerate\\MaxButtonGlow.bmp",
+    "RuntimeCache\\BmpGenerate\\CloseButtonGlow.bmp", "RuntimeCache\\BmpGenerate\\TextGlow.bmp",
+};
+
+}  // namespace
+
+void ClarivexWM::LoadSkinSet() {
+  RunConverter();
+  Resources.CreateSkinSlots();
+  // The first file that is missing or not a bitmap ends the start with the
+  // class library's error.
+  for (int slot = 1; slot <= 8; ++slot) (*Resources.SkinSlot(slot))->LoadFromFile(kSkinFiles[slot - 1]);
+}
+
+}  // namespace clarivex

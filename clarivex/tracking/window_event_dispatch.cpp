@@ -1,0 +1,97 @@
+// What each reported window event does: adoption of eligible windows and the
+// reactions of existing frames.
+#include <psapi.h>
+
+#include "adoption_rules.h"
+#include "clarivex_wm.h"
+#include "vitrio_glass.h"
+#include "win_handles.h"
+
+namespace clarivex {
+
+bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size) {
+  const auto instance = reinterpret_cast<HMODULE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  UniqueKernelHandle process(OpenProcess(0x001F0FFF, FALSE, processId));
+  if (!process) return false;
+  return GetModuleFileNameExW(process.get(), instance, path, size) != 0;
+}
+
+void ClarivexWM::HandleWindowEvent(forms::TMessage& message) {
+  if (Busy) return;
+  Busy = true;
+  const HWND target = reinterpret_cast<HWND>(message.WParam);
+  const auto style = static_cast<std::uint32_t>(GetWindowLongPtrA(target, GWL_STYLE));
+  if (HasFullCaptionAndNoChildStyle(style)) {
+    try {
+      React(target, static_cast<long>(message.LParam));
+    } catch (...) {
+      Busy = false;
+      throw;
+    }
+  }
+  Busy = false;
+}
+
+void ClarivexWM::React(HWND target, long event) {
+  VitrioGlass* frame = FindFrame(target);
+  switch (ReactionTo(event, frame != nullptr, IsWindowVisible(target) != FALSE)) {
+    case FrameReaction::Nothing:
+      return;
+    case FrameReaction::Adopt:
+      Adopt(target);
+      return;
+    case FrameReaction::RearrangeAndClip:
+      frame->Arrange(true);
+      frame->ClipTargetCaption();
+      return;
+    case FrameReaction::Retire:
+      frame->HideFrame();
+      frame->Closing = true;
+      return;
+    case FrameReaction::Activate:
+      frame->Active = true;
+      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = 0;
+      frame->UpdateStrip(0, true);
+      frame->Arrange(false);
+      return;
+    case FrameReaction::Deactivate:
+      frame->Active = false;
+      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = 3;
+      frame->UpdateStrip(0, true);
+      return;
+    case FrameReaction::RefreshTitle:
+      GetWindowTextA(target, frame->Title, 255);
+      frame->UpdateBackdrop(0);
+      frame->UpdateStrip(0, true);
+      return;
+    case FrameReaction::Restack:
+      frame->Arrange(false);
+      return;
+    case FrameReaction::NoteResize:
+      frame->NoteTargetResize();
+      return;
+  }
+}
+
+void ClarivexWM::Adopt(HWND target) {
+  if (FramesRemoved_) return;
+  const HWND owner = GetAncestor(target, GA_ROOTOWNER);
+  if (!GetWindowModulePath(owner, ModulePath.get(), kModulePathSize)) return;
+  if (IsOwnProgramPath(ModulePath.get())) return;
+  RECT bounds{};
+  GetWindowRect(target, &bounds);
+  if (!LargeEnoughToAdopt(bounds.right - bounds.left, bounds.bottom - bounds.top)) return;
+  // The caption is clipped before the frame exists; while this send waits,
+  // events from other threads find Busy set and are dropped.
+  SendMessageA(target, WM_FRAME_REGION, reinterpret_cast<WPARAM>(target), REGION_CLIP_CAPTION);
+  VitrioGlass* frame = CreateFrame(target);
+  if (!frame) return;
+  frame->Arrange(true);
+  frame->ShowFrame();
+  frame->Arrange(true);
+  for (int i = 0; i < 4; ++i) frame->UpdateBackdrop(i);
+}
+
+}  // namespace clarivex
