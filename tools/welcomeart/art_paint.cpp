@@ -52,4 +52,17 @@ void PutPremultiplied(const forms::PixelView& view, int x, int y, Color c, float
   p[3] = ToByte(alpha);
 }
 
+void BlendOver(const forms::PixelView& under, const forms::PixelView& over, int x, int y) {
+  for (int oy = 0; oy < over.height; ++oy) {
+    if (y + oy < 0 || y + oy >= under.height) continue;
+    for (int ox = 0; ox < over.width; ++ox) {
+      if (x + ox < 0 || x + ox >= under.width) continue;
+      const std::uint8_t* src = over.At(ox, oy);
+      std::uint8_t* dst = under.At(x + ox, y + oy);
+      const int keep = 255 - src[3];
+      for (int i = 0; i < 4; ++i) dst[i] = static_cast<std::uint8_t>(src[i] + (dst[i] * keep + 127) / 255);
+    }
+  }
+}
+
 }  // namespace clarivex::art

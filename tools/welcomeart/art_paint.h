@@ -29,4 +29,8 @@ float LineCoverage(float px, float py, float x0, float y0, float x1, float y1, f
 void PutOpaque(const forms::PixelView& view, int x, int y, Color c);
 void PutPremultiplied(const forms::PixelView& view, int x, int y, Color c, float alpha);
 
+// Lays premultiplied `over` onto `under` with its top-left corner at (x, y),
+// clipped to `under`.
+void BlendOver(const forms::PixelView& under, const forms::PixelView& over, int x, int y);
+
 }  // namespace clarivex::art

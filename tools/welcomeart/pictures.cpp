@@ -101,4 +101,25 @@ forms::PixelBuffer PaintWelcomeBadge() {
   return buffer;
 }
 
+forms::PixelBuffer PaintWelcomeBadgeOnBackground(const forms::PixelBuffer& background, int x, int y) {
+  forms::PixelBuffer result(kBadgeSize, kBadgeSize);
+  const forms::PixelView view = result.View();
+  for (int row = 0; row < kBadgeSize; ++row) {
+    for (int column = 0; column < kBadgeSize; ++column) {
+      const bool inside = x + column >= 0 && x + column < background.Width() && y + row >= 0 &&
+                          y + row < background.Height();
+      std::uint8_t* p = view.At(column, row);
+      if (inside) {
+        const std::uint8_t* b = background.Row(y + row) + (x + column) * forms::kBytesPerPixel;
+        for (int i = 0; i < 4; ++i) p[i] = b[i];
+      } else {
+        p[3] = 255;
+      }
+    }
+  }
+  forms::PixelBuffer badge = PaintWelcomeBadge();
+  BlendOver(view, badge.View(), 0, 0);
+  return result;
+}
+
 }  // namespace clarivex::art

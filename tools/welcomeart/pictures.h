@@ -22,4 +22,9 @@ forms::PixelBuffer PaintWelcomeBackground();
 // premultiplied alpha.
 forms::PixelBuffer PaintWelcomeBadge();
 
+// The badge laid onto the background where the notice shows it, so that the
+// notice can draw both as plain opaque pictures: (x, y) is the badge's place
+// in the background picture.
+forms::PixelBuffer PaintWelcomeBadgeOnBackground(const forms::PixelBuffer& background, int x, int y);
+
 }  // namespace clarivex::art
