@@ -56,6 +56,13 @@ bool CreateSiblingFile(const std::string& path, std::string& name, std::string& 
 }
 
 bool MoveOver(const std::string& from, const std::string& to, std::string& reason) {
+  // A read-only file is one the user wants kept as it is. Windows refuses to
+  // replace it; Wine, run by an administrator, would not, so ask first.
+  const DWORD attributes = GetFileAttributesA(to.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    reason = LastErrorText("cannot replace the file", ERROR_ACCESS_DENIED);
+    return false;
+  }
   if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
   reason = LastErrorText("cannot replace the file", GetLastError());
   return false;
