@@ -1,0 +1,94 @@
+// The settings file "clarivex_config": its keys, the rules by which both the
+// settings editor and the main program read it, and the exact text the editor
+// writes. Portable: no <windows.h> here.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace clarivex {
+
+// Opened by bare name, so it lies in the current working directory.
+constexpr char kConfigFileName[] = "clarivex_config";
+
+// Lines are read into a buffer of this many characters including the
+// terminator; a longer line ends the reading.
+constexpr std::size_t kConfigLineBuffer = 256;
+constexpr std::size_t kConfigMaxLineLength = kConfigLineBuffer - 1;
+
+enum class ConfigKey {
+  BlurEnabled,
+  LightingEnabled,
+  LightingNumber,
+  TitlebarFontName,
+  TitlebarFontSize,
+};
+
+// The key exactly as it is spelled in the file, "$" included.
+std::string_view ConfigKeyName(ConfigKey key);
+
+// The key whose spelling equals `token` byte for byte, if any.
+std::optional<ConfigKey> FindConfigKey(std::string_view token);
+
+// A decimal prefix read the way the C library's atoi reads it: leading white
+// space, an optional sign, digits up to the first other character; no digits
+// give 0. Values beyond the range of int saturate instead of overflowing.
+int ParseDecimalPrefix(std::string_view text);
+
+// A switch entry turns its setting on only with the value 1 exactly.
+constexpr bool ConfigSwitchOn(int value) { return value == 1; }
+
+// Called once per recognised entry, in file order; later calls for the same
+// key override earlier ones. `value` is only valid during the call.
+using ConfigEntryVisitor = std::function<void(ConfigKey key, std::string_view value)>;
+
+// Reads entries from a byte stream until its end or until a line longer than
+// kConfigMaxLineLength. Both CR LF and LF end a line; a last line without a
+// line break is still read.
+void ReadConfigEntries(std::istream& in, const ConfigEntryVisitor& visit);
+
+// Opens `path` and reads it as above. Returns false, having visited nothing,
+// when the file cannot be opened.
+bool ReadConfigFile(const std::string& path, const ConfigEntryVisitor& visit);
+
+// The entries a file holds, each present only if the file sets it (the last
+// occurrence wins); a program applies the present ones over its own defaults.
+struct ConfigOverrides {
+  std::optional<int> blurEnabled;
+  std::optional<int> lightingEnabled;
+  std::optional<int> lightingNumber;
+  std::optional<std::string> titlebarFontName;
+  std::optional<int> titlebarFontSize;
+
+  void Apply(ConfigKey key, std::string_view value);
+};
+
+ConfigOverrides ReadConfigOverrides(std::istream& in);
+// All absent when the file cannot be opened.
+ConfigOverrides ReadConfigFileOverrides(const std::string& path);
+
+// What the settings editor saves.
+struct ConfigSettings {
+  bool blurEnabled = true;
+  bool lightingEnabled = true;
+  int lightingNumber = -1;  // -1: no lighting style selected
+  std::string titlebarFontName = "Tahoma";
+  int titlebarFontSize = 12;  // points
+};
+
+// The seven lines of the file, each ended by CR LF.
+std::string FormatConfig(const ConfigSettings& settings);
+
+struct ConfigWriteResult {
+  bool ok = false;
+  std::string reason;  // why not, in words, when !ok
+};
+
+// Writes the file as a whole or not at all: the text goes to a new file in the
+// same folder, which then replaces `path`. On failure `path` is untouched.
+ConfigWriteResult WriteConfigFile(const std::string& path, const ConfigSettings& settings);
+
+}  // namespace clarivex

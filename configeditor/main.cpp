@@ -1,0 +1,19 @@
+// ClarivexConfig: edits the settings that Clarivex reads when it starts.
+#include <windows.h>
+
+#include "application.h"
+#include "settings_form.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  forms::TApplication application;
+  application.Initialize();
+  application.SetTitle("Clarivex Setting");
+  try {
+    application.CreateForm<clarivex::config::TForm1>();
+  } catch (const std::exception& error) {
+    application.HandleException(error);
+    return 1;
+  }
+  application.Run();
+  return 0;
+}

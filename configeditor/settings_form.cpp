@@ -1,0 +1,150 @@
+#include "settings_form.h"
+
+#include "application.h"
+#include "banner_picture.h"
+#include "config_file.h"
+#include "protocol.h"
+
+namespace clarivex::config {
+namespace {
+
+forms::TFormDesign Design() {
+  forms::TFormDesign design;
+  design.className = "TForm1";
+  design.caption = "Clarivex Setting";
+  design.clientWidth = 597;
+  design.clientHeight = 430;
+  design.borderStyle = forms::TBorderStyle::Dialog;
+  design.minimizeBox = true;
+  design.maximizeBox = false;
+  design.position = forms::TPosition::ScreenCenter;
+  return design;
+}
+
+constexpr char kRefusal[] = "You must unload Clarivex if you want to save the setting.";
+
+}  // namespace
+
+TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
+  Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
+  DrawBanner(Image1->Picture);
+
+  GroupBox1 = new forms::TGroupBox(this, this, "Style", 8, 216, 289, 153);
+  RadioButton1 = new forms::TRadioButton(this, GroupBox1, "Glass (Hardware acceleration)", 16, 14, 225, 41);
+  RadioButton2 = new forms::TRadioButton(this, GroupBox1, "Glass with Blur (*)", 16, 61, 257, 25);
+  CheckBox1 = new forms::TCheckBox(this, GroupBox1, "Enable Dynamic Lighting", 48, 92, 153, 25);
+  Label2 = new forms::TLabel(this, GroupBox1, "Lighting Style:", 48, 123);
+  ComboBox1 = new forms::TComboBox(this, GroupBox1, 144, 123, 73, 21, {"0", "1"});
+  ComboBox1->SetText("0");
+  RadioButton2->SetChecked(true);
+  CheckBox1->SetChecked(true);
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+
+  GroupBox2 = new forms::TGroupBox(this, this, "TitleBar", 320, 216, 169, 137);
+  Label1 = new forms::TLabel(this, GroupBox2, "Tahoma", 16, 32);
+  SpeedButton2 = new forms::TSpeedButton(this, GroupBox2, "Set Font...", 16, 64, 113, 25);
+  SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+  CheckBox2 = new forms::TCheckBox(this, GroupBox2, "Enable Text Glow", 16, 104, 121, 25);
+  CheckBox2->SetChecked(true);
+  CheckBox2->SetEnabled(false);
+
+  BitBtn1 = new forms::TButton(this, this, "&Save", 40, 393, 73, 29);
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  BitBtn2 = new forms::TButton(this, this, "&Close", 136, 393, 73, 29);
+  BitBtn2->OnClick = [this] { BitBtn2Click(); };
+  SpeedButton1 = new forms::TSpeedButton(this, this, "Clarivex", 328, 397, 215, 25);
+
+  FontDialog1 = new forms::TFontDialog(this);
+  FontDialog1->Font.SetName("Tahoma");
+  FontDialog1->Font.SetHeight(-16);
+  FontDialog1->Font.SetCharset(ANSI_CHARSET);
+
+  LoadSettings();
+}
+
+void TForm1::LoadSettings() {
+  const bool opened = ReadConfigFile(kConfigFileName, [this](ConfigKey key, std::string_view value) {
+    switch (key) {
+      case ConfigKey::BlurEnabled:
+        SelectGlass(ConfigSwitchOn(ParseDecimalPrefix(value)));
+        break;
+      case ConfigKey::LightingEnabled:
+        CheckBox1->SetChecked(ConfigSwitchOn(ParseDecimalPrefix(value)));
+        break;
+      case ConfigKey::LightingNumber:
+        ComboBox1->SetItemIndex(ParseDecimalPrefix(value));
+        break;
+      case ConfigKey::TitlebarFontName:
+        FontDialog1->Font.SetName(std::string(value));
+        Label1->SetCaption(std::string(value));
+        break;
+      case ConfigKey::TitlebarFontSize:
+        FontDialog1->Font.SetSize(ParseDecimalPrefix(value));
+        break;
+    }
+  });
+  // Without a file the label keeps its designed caption.
+  if (opened) Label1->SetCaption(FontCaption());
+}
+
+void TForm1::SaveSettings() {
+  ConfigSettings settings;
+  settings.blurEnabled = !RadioButton1->Checked();
+  settings.lightingEnabled = CheckBox1->Checked();
+  settings.lightingNumber = ComboBox1->ItemIndex();
+  settings.titlebarFontName = FontDialog1->Font.Name();
+  settings.titlebarFontSize = FontDialog1->Font.Size();
+  const ConfigWriteResult result = WriteConfigFile(kConfigFileName, settings);
+  if (!result.ok) ShowSaveFailure(result.reason);
+}
+
+void TForm1::ShowSaveFailure(const std::string& reason) {
+  // The file is opened by bare name, so name the folder too: it is wherever
+  // the editor was started.
+  char fullPath[MAX_PATH] = {};
+  const DWORD length = GetFullPathNameA(kConfigFileName, MAX_PATH, fullPath, nullptr);
+  const std::string file = length > 0 && length < MAX_PATH ? fullPath : kConfigFileName;
+  const std::string text =
+      "The settings could not be saved to the file \"" + file + "\".\n\n" + reason;
+  MessageBoxA(Handle(), text.c_str(), forms::Application->Title().c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TForm1::SelectGlass(bool blurred) {
+  RadioButton2->SetChecked(blurred);
+  RadioButton1->SetChecked(!blurred);
+  CheckBox1->SetEnabled(blurred);
+  ComboBox1->SetEnabled(blurred);
+}
+
+std::string TForm1::FontCaption() {
+  return FontDialog1->Font.Name() + " : " + std::to_string(FontDialog1->Font.Size());
+}
+
+void TForm1::RadioButton1Click() {
+  CheckBox1->SetEnabled(false);
+  ComboBox1->SetEnabled(false);
+}
+
+void TForm1::RadioButton2Click() {
+  CheckBox1->SetEnabled(true);
+  ComboBox1->SetEnabled(true);
+}
+
+void TForm1::SpeedButton2Click() {
+  // Confirmed or cancelled, the label shows the font as it now is.
+  FontDialog1->Execute(Handle());
+  Label1->SetCaption(FontCaption());
+}
+
+void TForm1::BitBtn1Click() {
+  if (FindWindowA(kControlWindowClass, nullptr)) {
+    MessageBoxA(Handle(), kRefusal, forms::Application->Title().c_str(), MB_OK);
+    return;
+  }
+  SaveSettings();
+}
+
+void TForm1::BitBtn2Click() { Close(); }
+
+}  // namespace clarivex::config

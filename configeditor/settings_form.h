@@ -1,0 +1,55 @@
+// The settings editor's window: its controls hold the settings; it reads
+// "clarivex_config" when it is created and writes it anew on "&Save".
+#pragma once
+
+#include <string>
+
+#include "check_controls.h"
+#include "combo_box.h"
+#include "font_dialog.h"
+#include "form.h"
+#include "group_box.h"
+#include "image.h"
+#include "std_controls.h"
+
+namespace clarivex::config {
+
+class TForm1 : public forms::TForm {
+ public:
+  explicit TForm1(forms::TComponent* owner);
+
+  void LoadSettings();
+  void SaveSettings();
+
+  forms::TImage* Image1;
+  forms::TGroupBox* GroupBox1;
+  forms::TRadioButton* RadioButton1;
+  forms::TRadioButton* RadioButton2;
+  forms::TCheckBox* CheckBox1;
+  forms::TLabel* Label2;
+  forms::TComboBox* ComboBox1;
+  forms::TGroupBox* GroupBox2;
+  forms::TLabel* Label1;
+  forms::TSpeedButton* SpeedButton2;
+  forms::TCheckBox* CheckBox2;
+  forms::TButton* BitBtn1;
+  forms::TButton* BitBtn2;
+  forms::TSpeedButton* SpeedButton1;
+  forms::TFontDialog* FontDialog1;
+
+ private:
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void SpeedButton2Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  // Plain or blurred glass, with the lighting controls usable only for the
+  // blurred kind.
+  void SelectGlass(bool blurred);
+  // "Tahoma : 12": the title font's name and size in points.
+  std::string FontCaption();
+  void ShowSaveFailure(const std::string& reason);
+};
+
+}  // namespace clarivex::config

@@ -1,0 +1,56 @@
+#include "check_controls.h"
+
+namespace forms {
+
+TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
+                     int width, int height)
+    : TWinControl(owner, parent) {
+  // WS_GROUP also ends a run of radio buttons created just before.
+  CreateHandle("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0, left, top,
+               width, height, parent->Handle());
+}
+
+bool TCheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TCheckBox::SetChecked(bool checked) {
+  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TCheckBox::Notify(WORD code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
+TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
+                           int width, int height)
+    : TWinControl(owner, parent) {
+  // Only the first radio button of a parent starts the group that the
+  // system's automatic radio buttons switch within.
+  bool first = true;
+  for (TComponent* component : owner->Components()) {
+    auto* radio = dynamic_cast<TRadioButton*>(component);
+    if (radio && radio != this && radio->Parent() == parent) first = false;
+  }
+  DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
+  if (first) style |= WS_GROUP | WS_TABSTOP;
+  CreateHandle("BUTTON", caption, style, 0, left, top, width, height, parent->Handle());
+}
+
+bool TRadioButton::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked && Owner()) {
+    for (TComponent* component : Owner()->Components()) {
+      auto* radio = dynamic_cast<TRadioButton*>(component);
+      if (radio && radio != this && radio->Parent() == Parent()) {
+        SendMessageA(radio->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+      }
+    }
+  }
+  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TRadioButton::Notify(WORD code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
+}  // namespace forms

@@ -1,0 +1,25 @@
+// The welcome notice: greets the user while Clarivex's control window exists
+// and closes itself when it is activated and finds none.
+#pragma once
+
+#include "form.h"
+#include "image.h"
+#include "std_controls.h"
+
+namespace clarivex::welcome {
+
+class TForm1 : public forms::TForm {
+ public:
+  explicit TForm1(forms::TComponent* owner);
+
+  forms::TImage* Image2;
+  forms::TImage* Image1;
+  forms::TLabel* Label1;
+  forms::TButton* BitBtn1;
+
+ private:
+  void FormActivate();
+  void BitBtn1Click();
+};
+
+}  // namespace clarivex::welcome
