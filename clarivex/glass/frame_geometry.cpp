@@ -1,0 +1,169 @@
+// Where a frame's windows lie and how they stack: every strip directly below
+// its target, every backdrop directly below its strip, all placed without
+// taking the activation; the target's caption region; closing a frame.
+#include <cstring>
+
+#include "protocol.h"
+#include "vitrio_glass.h"
+#include "wine_stacking.h"
+
+namespace clarivex {
+
+namespace {
+
+constexpr UINT kPlace = SWP_NOACTIVATE;
+constexpr UINT kRestack = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+constexpr UINT kRestackShow = kRestack | SWP_SHOWWINDOW;
+constexpr UINT kRestackHide = kRestack | SWP_HIDEWINDOW;
+constexpr int kRestackThreshold = 10;
+
+HWND HandleOf(const MyVitrioPanel* panel) { return panel ? panel->Handle() : nullptr; }
+
+void Restack(HWND window, HWND below, UINT flags) {
+  if (window) SetWindowPos(window, below, 0, 0, 0, 0, flags);
+}
+
+}  // namespace
+
+glass::Placement VitrioGlass::WindowPlacement(const MyVitrioPanel* panel) {
+  const RECT r = panel->BoundsRect();
+  return glass::Placement{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void VitrioGlass::PlaceBackdropWindow(int index) {
+  if (!Strips[index] || !Backdrops[index]) return;
+  const glass::Placement b =
+      glass::BackdropPlacement(WindowPlacement(Strips[index]), BackdropAdjust[static_cast<std::size_t>(index)]);
+  SetWindowPos(Backdrops[index]->Handle(), Strips[index]->Handle(), b.left, b.top, b.width, b.height, kPlace);
+}
+
+void VitrioGlass::Arrange(bool relayout) {
+  if (relayout) {
+    for (int i = 0; i < 4; ++i) {
+      UpdateStrip(i, true);
+      PlaceBackdropWindow(i);
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
+    Restack(HandleOf(Strips[i]), Target, kRestack);
+    Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
+  }
+  if (Shown) ShowStackingOnWineDisplay(Target, FrameWindowsTopDown());
+}
+
+void VitrioGlass::ShowFrame() {
+  if (Shown) return;
+  for (int i = 0; i < 4; ++i) {
+    Restack(HandleOf(Strips[i]), Target, kRestackShow);
+    if (Blur) Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackShow);
+  }
+  Shown = true;
+  ShowStackingOnWineDisplay(Target, FrameWindowsTopDown());
+}
+
+void VitrioGlass::HideFrame() {
+  if (!Shown) return;
+  Restack(HandleOf(GlowPanel), Target, kRestackHide);
+  for (int i = 0; i < 4; ++i) {
+    Restack(HandleOf(Strips[i]), Target, kRestackHide);
+    Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackHide);
+  }
+  Shown = false;
+}
+
+void VitrioGlass::SendRegionRequest(long request) {
+  SendMessageA(Target, WM_FRAME_REGION, reinterpret_cast<WPARAM>(Target), static_cast<LPARAM>(request));
+}
+
+void VitrioGlass::ClipTargetCaption() { SendRegionRequest(REGION_CLIP_CAPTION); }
+
+void VitrioGlass::RestoreTargetRegion() { SendRegionRequest(REGION_RESTORE); }
+
+bool VitrioGlass::TargetSizeChanged(RECT& now) const {
+  GetWindowRect(Target, &now);
+  if (EqualRect(&now, &TargetRect)) return false;
+  // A pure move is not followed here.
+  return now.right - now.left != TargetRect.right - TargetRect.left ||
+         now.bottom - now.top != TargetRect.bottom - TargetRect.top;
+}
+
+void VitrioGlass::NoteTargetResize() {
+  RECT now{};
+  if (!TargetSizeChanged(now)) return;
+  ClipTargetCaption();
+  TargetRect = now;
+}
+
+void VitrioGlass::FollowTargetResize() {
+  RECT now{};
+  if (!TargetSizeChanged(now)) return;
+  ClipTargetCaption();
+  Arrange(true);
+}
+
+void VitrioGlass::SyncCaptionButtons() {
+  const LONG_PTR style = GetWindowLongPtrA(Target, GWL_STYLE);
+  const bool maximise = (style & WS_MAXIMIZEBOX) != 0;
+  const bool minimise = (style & WS_MINIMIZEBOX) != 0;
+  const bool changed =
+      Buttons[glass::kMaximiseButton].Enabled != maximise || Buttons[glass::kMinimiseButton].Enabled != minimise;
+  Buttons[glass::kMaximiseButton].Enabled = maximise;
+  Buttons[glass::kMinimiseButton].Enabled = minimise;
+  if (changed) UpdateStrip(glass::kCaptionStrip, true);
+}
+
+void VitrioGlass::SyncTitle() {
+  if (!Shown) return;
+  TitleScratch[0] = '\0';
+  GetWindowTextA(Target, TitleScratch, 255);
+  if (std::strcmp(TitleScratch, Title) == 0) return;
+  std::strcpy(Title, TitleScratch);
+  UpdateStrip(glass::kCaptionStrip, true);
+}
+
+void VitrioGlass::PlaceBackdrop(int index) {
+  if (!Shown || !Blur || index < 0 || index > 3) return;
+  PlaceBackdropWindow(index);
+  if (++RestackCount < kRestackThreshold) return;
+  for (MyVitrioPanel* strip : Strips) Restack(HandleOf(strip), Target, kRestack);
+  RestackCount = 0;
+}
+
+void VitrioGlass::MakeNoActivate(HWND window) {
+  SetWindowLongPtrA(window, GWL_EXSTYLE, GetWindowLongPtrA(window, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+}
+
+void VitrioGlass::CacheTargetRect() { GetWindowRect(Target, &TargetRect); }
+
+void VitrioGlass::CloseFrame() {
+  HideFrame();
+  RestoreTargetRegion();
+  // The shared pointer and glow state must not name windows that are gone.
+  if (Resources->HoverStrip && Resources->HoverStrip == HandleOf(Strips[0])) Resources->HoverStrip = nullptr;
+  if (Resources->GlowWindow && Resources->GlowWindow == HandleOf(GlowPanel)) Resources->GlowWindow = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    StripBmps[i].reset();
+    delete Strips[i];  // each panel clears its slot
+    BackdropBmps[i].reset();
+    delete Backdrops[i];
+  }
+  IconImageBmp.reset();
+  IconWhiteBmp.reset();
+  TextBmp.reset();
+  delete GlowPanel;
+  // The window menu is the target's own: the frame only forgets it.
+  WindowMenu = nullptr;
+  PostMessageA(Target, WM_PAINT, 0, 0);
+}
+
+std::array<HWND, 8> VitrioGlass::FrameWindowsTopDown() const {
+  std::array<HWND, 8> windows{};
+  for (int i = 0; i < 4; ++i) {
+    windows[static_cast<std::size_t>(2 * (3 - i))] = HandleOf(Strips[i]);
+    windows[static_cast<std::size_t>(2 * (3 - i) + 1)] = HandleOf(Backdrops[i]);
+  }
+  return windows;
+}
+
+}  // namespace clarivex

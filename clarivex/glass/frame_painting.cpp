@@ -1,0 +1,176 @@
+// Painting a glass frame: the strips composed from the skin and pushed as
+// per-pixel-alpha windows, the backdrops copied from the screen cache.
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "canvas.h"
+#include "caption_title.h"
+#include "screen_cache.h"
+#include "strip_composer.h"
+#include "vitrio_glass.h"
+
+namespace clarivex {
+
+namespace {
+
+glass::PixelView PixelsOf(forms::TBitmap* bitmap) { return bitmap ? bitmap->Pixels() : glass::PixelView{}; }
+
+void AddExStyle(HWND window, LONG_PTR bits) {
+  const LONG_PTR ex = GetWindowLongPtrA(window, GWL_EXSTYLE);
+  if ((ex & bits) != bits) SetWindowLongPtrA(window, GWL_EXSTYLE, ex | bits);
+}
+
+// Hands a premultiplied bitmap to a layered window at its new place.
+void PushLayered(HWND window, int x, int y, int w, int h, forms::TBitmap& bitmap) {
+  POINT destination{x, y};
+  SIZE size{w, h};
+  POINT source{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  UpdateLayeredWindow(window, nullptr, &destination, &size, bitmap.Canvas().Handle(), &source, 0, &blend, ULW_ALPHA);
+}
+
+// The canvas font follows the title font; a new GDI font only when it changed.
+void UseTitleFont(forms::TCanvas& canvas, const forms::TFont* titleFont) {
+  const forms::TFont wanted = titleFont ? *titleFont : forms::TFont();
+  const LOGFONTA now = canvas.Font.ToLogFont();
+  const LOGFONTA next = wanted.ToLogFont();
+  if (std::memcmp(&now, &next, sizeof now) != 0) canvas.Font = wanted;
+  if (canvas.Font.Color() != RGB(0, 0, 0)) canvas.Font.SetColor(RGB(0, 0, 0));
+}
+
+HICON TargetIcon(HWND target) {
+  auto icon = reinterpret_cast<HICON>(SendMessageA(target, WM_GETICON, ICON_SMALL, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(SendMessageA(target, WM_GETICON, ICON_BIG, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(target, GCLP_HICONSM));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(target, GCLP_HICON));
+  return icon;
+}
+
+void CopyText(char (&to)[256], const std::string& from) {
+  std::strncpy(to, from.c_str(), sizeof to - 1);
+  to[sizeof to - 1] = '\0';
+}
+
+}  // namespace
+
+glass::Placement VitrioGlass::StripRect(int index) const {
+  const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
+  return glass::StripPlacement(index, target, StripLayout[static_cast<std::size_t>(index)]);
+}
+
+void VitrioGlass::UpdateStrip(int index, bool redraw) {
+  if (!Shown || index < 0 || index > 3 || !Strips[index]) return;
+  HWND window = Strips[index]->Handle();
+  AddExStyle(window, WS_EX_LAYERED);
+  GetWindowRect(Target, &TargetRect);
+  const glass::Placement p = StripRect(index);
+  SetWindowPos(window, Target, p.left, p.top, p.width, p.height, SWP_NOACTIVATE);
+  if (!redraw) return;
+
+  if (!StripBmps[index]) return;
+  forms::TBitmap& bitmap = *StripBmps[index];
+  const glass::Placement size = glass::StripBitmapSize(index, p.width, p.height);
+  if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
+  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(Resources->GlassFormBmp));
+  if (index == glass::kCaptionStrip) {
+    DrawCaptionButtons(&bitmap);
+    DrawCaptionTitle(Title, glass::kTitleX, &bitmap, glass::kTitleY);
+  }
+  PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
+}
+
+void VitrioGlass::UpdateBackdrop(int index) {
+  if (!Shown || !Blur || index < 0 || index > 3 || !Backdrops[index]) return;
+  if (!BackdropBmps[index]) return;
+  MyVitrioPanel& backdrop = *Backdrops[index];
+  AddExStyle(backdrop.Handle(), WS_EX_LAYERED);
+  const glass::Placement b = WindowPlacement(&backdrop);
+  forms::TBitmap& bitmap = *BackdropBmps[index];
+  if (bitmap.Width() != b.width || bitmap.Height() != b.height + 2) bitmap.SetSize(b.width, b.height + 2);
+  if (Resources->Cache && Resources->Cache->CacheBmp && bitmap.Width() > 0) {
+    BitBlt(bitmap.Canvas().Handle(), 0, 0, b.width, b.height, Resources->Cache->CacheBmp->Canvas().Handle(), b.left,
+           b.top, SRCCOPY);
+  }
+  if (index == glass::kCaptionStrip) FollowTargetResize();
+  Backdrops[index]->PanelBmp = &bitmap;
+  Backdrops[index]->PaintNow();
+}
+
+int VitrioGlass::ButtonSpriteRow(int state) const { return glass::ButtonSpriteRow(state, Active); }
+
+void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
+  if (!Shown || !stripBmp) return;
+  std::array<glass::CaptionButton, 3> buttons;
+  std::array<glass::PixelView, 3> sprites;
+  for (std::size_t i = 0; i < 3; ++i) {
+    buttons[i] = Buttons[i];
+    sprites[i] = PixelsOf(Buttons[i].Sprite);
+  }
+  const int glowing = glass::DrawButtonSprites(stripBmp->Pixels(), buttons, sprites, Active);
+  for (std::size_t i = 0; i < 3; ++i) Buttons[i].StripWidth = buttons[i].StripWidth;
+  if (!GlowPanel) return;
+  HWND glow = GlowPanel->Handle();
+
+  forms::TBitmap* const glows[3] = {Resources->CloseButtonGlowBmp, Resources->MinButtonGlowBmp,
+                                    Resources->MaxButtonGlowBmp};
+  forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
+  if (!image || !Strips[0]) {
+    SetWindowPos(glow, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    return;
+  }
+  const RECT strip = Strips[0]->BoundsRect();
+  const glass::Placement g =
+      glass::GlowPlacement(Buttons[glowing], strip.left, strip.top, image->Width(), image->Height());
+  AddExStyle(glow, WS_EX_LAYERED);
+  SetWindowPos(glow, HWND_TOPMOST, g.left, g.top, g.width, g.height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  Arrange(false);
+  PushLayered(glow, g.left, g.top, g.width, g.height, *image);
+  Resources->GlowWindow = glow;
+  Resources->HoverStrip = Strips[0]->Handle();
+}
+
+void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y) {
+  if (!stripBmp || !text || !TextBmp || !IconImageBmp || !IconWhiteBmp) return;
+  const int width = stripBmp->Width();
+  const int height = stripBmp->Height();
+  forms::TBitmap& textBmp = *TextBmp;
+  if (textBmp.Width() != width || textBmp.Height() != height) textBmp.SetSize(width, height);
+  if (width <= 0 || height <= 0) return;
+  forms::TCanvas& canvas = textBmp.Canvas();
+  UseTitleFont(canvas, Resources->TitleFont);
+
+  const std::string title(text);
+  const int th = canvas.TextHeight(title);
+  const int limit = Buttons[glass::kMinimiseButton].Left + width;
+  const glass::TitleFit fit =
+      glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); });
+  if (fit.shown != title) CopyText(TitleScratch, title);
+  CopyText(ShownTitle, fit.drawn ? fit.shown : std::string());
+
+  const glass::PixelView strip = stripBmp->Pixels();
+  if (fit.drawn) {
+    glass::DrawTitleGlow(strip, PixelsOf(Resources->TextGlowBmp), x, y, fit.width);
+    // Black on white: every pixel the text touches differs from white.
+    canvas.BrushClear = false;
+    canvas.BrushColor = RGB(255, 255, 255);
+    canvas.FillRect(RECT{0, 0, width, height});
+    canvas.BrushClear = true;
+    canvas.TextOut(x, y, fit.shown);
+    glass::CopyTextPixels(strip, textBmp.Pixels(), x, y, fit.width, th);
+  }
+
+  const HICON icon = TargetIcon(Target);
+  forms::TCanvas& white = IconWhiteBmp->Canvas();
+  white.BrushClear = false;
+  white.BrushColor = RGB(255, 255, 255);
+  white.FillRect(RECT{0, 0, glass::kIconSize, glass::kIconSize});
+  if (!icon) return;
+  HDC image = IconImageBmp->Canvas().Handle();
+  DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
+  DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_IMAGE);
+  DrawIconEx(white.Handle(), 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_NORMAL | DI_COMPAT);
+  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels());
+}
+
+}  // namespace clarivex

@@ -1,0 +1,46 @@
+#include "my_vitrio_panel.h"
+
+#include "canvas.h"
+#include "win_handles.h"
+
+namespace clarivex {
+
+MyVitrioPanel::MyVitrioPanel(forms::TComponent* owner) : forms::TCustomPanel(owner, nullptr, "MyVitrioPanel") {
+  SetColor(RGB(255, 255, 255));
+}
+
+MyVitrioPanel::~MyVitrioPanel() {
+  if (Link) *Link = nullptr;
+}
+
+void MyVitrioPanel::Paint(HDC dc) {
+  // Nothing of the plain panel's face: the bitmap is the whole picture.
+  if (!PanelBmp) return;
+  BitBlt(dc, 0, 0, PanelBmp->Width(), PanelBmp->Height(), PanelBmp->Canvas().Handle(), 0, 0, SRCCOPY);
+}
+
+void MyVitrioPanel::PaintNow() {
+  WindowDc dc(Handle());
+  if (dc) Paint(dc.get());
+}
+
+void MyVitrioPanel::Dispatch(forms::TMessage& message) {
+  switch (message.Msg) {
+    case WM_MOUSEACTIVATE:
+      // A click on the glass must not take the activation from the target.
+      message.Result = MA_NOACTIVATE;
+      return;
+    case WM_SETCURSOR:
+      if (Cursor && LOWORD(message.LParam) == HTCLIENT) {
+        SetCursor(LoadCursorA(nullptr, Cursor));
+        message.Result = TRUE;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  forms::TCustomPanel::Dispatch(message);
+}
+
+}  // namespace clarivex

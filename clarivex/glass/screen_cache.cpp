@@ -1,0 +1,35 @@
+#include "screen_cache.h"
+
+#include "canvas.h"
+#include "lighting.h"
+
+namespace clarivex {
+
+ScreenCache::ScreenCache(forms::TComponent* owner)
+    : glass::ScreenCacheCore(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+      Owner(owner),
+      CacheBmp(std::make_unique<forms::TBitmap>()),
+      WorkBmp(std::make_unique<forms::TBitmap>()),
+      LightingBmp(std::make_unique<forms::TBitmap>()),
+      DesktopDC(GetDesktopWindow()) {
+  CacheBmp->SetSize(ScreenWidth, ScreenHeight);
+  WorkBmp->SetSize(WorkSize, WorkSize);
+  if (ScreenWidth > 0 && ScreenHeight > 0) AttachCache(CacheBmp->Pixels());
+  AttachWork(WorkBmp->Pixels());
+}
+
+void ScreenCache::LoadLighting() {
+  LightingBmp->LoadFromFile(glass::LightingFileName(LightingNumber));
+  SetLighting(LightingBmp->Pixels());
+}
+
+void ScreenCache::RecomputeMarked() { glass::ScreenCacheCore::RecomputeMarked(source_); }
+
+void ScreenCache::RecomputeCell(int column, int row) { glass::ScreenCacheCore::RecomputeCell(column, row, source_); }
+
+void ScreenCache::DesktopSource::Capture(int x, int y, glass::PixelView into) {
+  BitBlt(cache_.WorkBmp->Canvas().Handle(), 0, 0, into.width, into.height, cache_.DesktopDC.get(), x, y, SRCCOPY);
+  GdiFlush();  // the blur reads the pixels right after
+}
+
+}  // namespace clarivex

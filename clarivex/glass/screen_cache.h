@@ -1,0 +1,56 @@
+// The screen-sized blurred copy of the desktop on Windows: the portable grid,
+// probe and blur of ScreenCacheCore over DIB sections, reading the screen
+// through the desktop's device context.
+#pragma once
+
+#include <windows.h>
+// <windows.h> defines Yield away (an old 16-bit call); the screen source
+// interface has a method of that name.
+#undef Yield
+
+#include <memory>
+
+#include "bitmap.h"
+#include "component.h"
+#include "screen_cache_core.h"
+#include "win_handles.h"
+
+namespace clarivex {
+
+class ScreenCache : public glass::ScreenCacheCore {
+ public:
+  // Takes the screen size once; owner is the control window.
+  explicit ScreenCache(forms::TComponent* owner);
+  ScreenCache(const ScreenCache&) = delete;
+  ScreenCache& operator=(const ScreenCache&) = delete;
+
+  // Loads "RunTimeCache\BmpGenerate\Lighting_<LightingNumber>.bmp"; throws
+  // the class library's EFOpenError or EInvalidGraphic (the old image stays).
+  void LoadLighting();
+
+  // Checks every cell marked in this round against the screen, then
+  // advances Round.
+  void RecomputeMarked();
+  void RecomputeCell(int column, int row);
+
+  forms::TComponent* Owner;
+  std::unique_ptr<forms::TBitmap> CacheBmp;     // ScreenWidth x ScreenHeight
+  std::unique_ptr<forms::TBitmap> WorkBmp;      // 106 x 106
+  std::unique_ptr<forms::TBitmap> LightingBmp;  // empty until loaded
+  WindowDc DesktopDC;
+
+ private:
+  // Copies from the desktop into the work bitmap.
+  class DesktopSource : public glass::ScreenSource {
+   public:
+    explicit DesktopSource(ScreenCache& cache) : cache_(cache) {}
+    void Capture(int x, int y, glass::PixelView into) override;
+    void Yield() override { Sleep(0); }
+
+   private:
+    ScreenCache& cache_;
+  };
+  DesktopSource source_{*this};
+};
+
+}  // namespace clarivex

@@ -1,0 +1,119 @@
+// One glass frame: nine windows of the main program around and behind one
+// window of another program (the target), their bitmaps and the caption
+// button records. Construction, painting and geometry live in
+// vitrio_glass.cpp, frame_painting.cpp and frame_geometry.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "bitmap.h"
+#include "caption_buttons.h"
+#include "component.h"
+#include "custom_panel.h"
+#include "frame_resources.h"
+#include "my_vitrio_panel.h"
+#include "strip_layout.h"
+
+namespace clarivex {
+
+class VitrioGlass {
+ public:
+  // One caption button: its sprite, its place (Left from the caption strip
+  // bitmap's right edge), its state and whether it is there at all.
+  struct MyButton : glass::CaptionButton {
+    forms::TBitmap* Sprite = nullptr;  // in FrameResources, not owned
+  };
+
+  // Builds the nine windows (hidden, top-level, non-activating) and every
+  // bitmap; owner is the control window, which also owns the panels.
+  VitrioGlass(forms::TComponent* owner, FrameResources* resources);
+  // Deletes whatever panels CloseFrame has not freed; the bitmaps go with
+  // their owners.
+  ~VitrioGlass();
+  VitrioGlass(const VitrioGlass&) = delete;
+  VitrioGlass& operator=(const VitrioGlass&) = delete;
+
+  // Construction (called in this order by the frame list).
+  void SetTarget(HWND target);
+  void LoadWindowMenu();
+  void PrepareWindows();
+
+  // Painting.
+  void UpdateStrip(int index, bool redraw);
+  void UpdateBackdrop(int index);
+  void DrawCaptionButtons(forms::TBitmap* stripBmp);
+  void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
+  int ButtonSpriteRow(int state) const;
+
+  // Geometry and z-order.
+  void Arrange(bool relayout);
+  void ShowFrame();
+  void HideFrame();
+  void ClipTargetCaption();
+  void RestoreTargetRegion();
+  void NoteTargetResize();
+  void FollowTargetResize();
+  void SyncCaptionButtons();
+  void SyncTitle();
+  void PlaceBackdrop(int index);
+  void MakeNoActivate(HWND window);
+  void CacheTargetRect();
+  void CloseFrame();
+
+  // Mouse handlers of every strip and backdrop.
+  void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
+  void StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
+  void StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
+
+  glass::LayoutTable StripLayout{};     // per strip, from the caption height
+  glass::LayoutTable BackdropAdjust{};  // backdrop = strip + this
+  bool Shown = false;
+  bool Closing = false;
+  bool Blur = false;
+  bool Active = true;
+  HWND Target = nullptr;
+  forms::TComponent* Owner = nullptr;
+  FrameResources* Resources = nullptr;
+  std::unique_ptr<forms::TBitmap> BackdropBmps[4];
+  std::unique_ptr<forms::TBitmap> TextBmp;
+  // Panels are owned by this frame and, as components, by Owner: each slot
+  // is cleared when its panel is destroyed by either.
+  MyVitrioPanel* Strips[4] = {nullptr, nullptr, nullptr, nullptr};
+  MyVitrioPanel* Backdrops[4] = {nullptr, nullptr, nullptr, nullptr};
+  MyVitrioPanel* GlowPanel = nullptr;
+  std::unique_ptr<forms::TBitmap> StripBmps[4];
+  std::unique_ptr<forms::TBitmap> IconImageBmp;
+  std::unique_ptr<forms::TBitmap> IconWhiteBmp;
+  RECT TargetRect{};
+  // The target's window menu: it belongs to the target, so the frame only
+  // borrows it.
+  HMENU WindowMenu = nullptr;
+  int CaptionHeight = 0;
+  glass::SliceRect SkinSlices[glass::kSliceCount]{};
+  MyButton Buttons[5];
+  int PressX = 0;
+  int PressY = 0;
+  bool PointerHeld = false;
+  char Title[256] = "NONE";
+  bool Dragging = false;
+  int LastStates[3] = {-1, -1, -1};
+  char TitleScratch[256] = "";
+  char ShownTitle[256] = "";
+  int RestackCount = 0;
+
+ private:
+  MyVitrioPanel* NewPanel(MyVitrioPanel** slot);
+  void BindMouse(MyVitrioPanel* panel);
+  glass::Placement StripRect(int index) const;
+  static glass::Placement WindowPlacement(const MyVitrioPanel* panel);
+  void PlaceBackdropWindow(int index);
+  void SendRegionRequest(long request);
+  bool TargetSizeChanged(RECT& now) const;
+  // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
+  std::array<HWND, 8> FrameWindowsTopDown() const;
+};
+
+}  // namespace clarivex

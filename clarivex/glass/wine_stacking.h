@@ -1,0 +1,30 @@
+// Wine keeps the Win32 z-order that SetWindowPos asks for, but on its X
+// display it only ever raises windows to the top: a window inserted below
+// another keeps its old X stacking, and a window that is shown lands on top
+// of everything. So frames placed below their targets would show above them.
+// Under Wine only, this re-raises the windows concerned in an order that
+// leaves the Win32 z-order exactly as it was, which makes the X stacking
+// follow it. On Windows it does nothing.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+namespace clarivex {
+
+// Whether the program runs under Wine (ntdll exports wine_get_version).
+bool RunningUnderWine();
+
+// frameTopDown: the frame's windows directly below target in Win32 order,
+// topmost first (null entries are skipped; hidden ones too). Raises them
+// from the bottom up, then the target, then every visible window above the
+// target from the bottom up: the Win32 order of all these windows is
+// unchanged, the user's own windows keep their order among themselves, and
+// the display now shows the frame below its target.
+void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown);
+
+// For measuring the plain stacking: the repair can be switched off.
+void EnableWineStackingRepair(bool enabled);
+
+}  // namespace clarivex
