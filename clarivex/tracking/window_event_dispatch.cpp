@@ -1,5 +1,6 @@
 // What each reported window event does: adoption of eligible windows and the
 // reactions of existing frames.
+#include <windows.h>
 #include <psapi.h>
 
 #include "adoption_rules.h"
