@@ -1,0 +1,86 @@
+#include "application.h"
+
+#include <commctrl.h>
+
+#include "form.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr char kApplicationClass[] = "TApplication";
+
+LRESULT CALLBACK ApplicationWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) { Application = this; }
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  if (handle_) DestroyWindow(handle_);
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+  InitCommonControlsEx(&controls);
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = ApplicationWindowProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = kApplicationClass;
+  RegisterClassExA(&wc);
+  // Never shown with a size: it only stands for the program.
+  handle_ = CreateWindowExA(0, kApplicationClass, title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS, 0, 0, 0,
+                            0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  if (handle_) SetWindowTextA(handle_, title_.c_str());
+}
+
+void TApplication::Run() {
+  if (MainForm && ShowMainForm) MainForm->Show();
+  while (!terminated_) {
+    if (!HandleOneMessage()) WaitMessage();
+  }
+}
+
+bool TApplication::HandleOneMessage() {
+  MSG msg;
+  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (msg.message == WM_QUIT) {
+    terminated_ = true;
+    return true;
+  }
+  TranslateMessage(&msg);
+  try {
+    DispatchMessageA(&msg);
+  } catch (const std::exception& error) {
+    HandleException(error);
+  }
+  return true;
+}
+
+void TApplication::ProcessMessages() {
+  while (HandleOneMessage()) {
+  }
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  HWND owner = MainForm && MainForm->Visible() ? MainForm->Handle() : nullptr;
+  MessageBoxA(owner, error.what(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace forms

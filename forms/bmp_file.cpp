@@ -1,0 +1,137 @@
+#include "bmp_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "exceptions.h"
+
+namespace forms {
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kHeaderSize = kFileHeaderSize + kInfoHeaderSize;  // 54
+
+std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
+         std::uint32_t{b[at + 3]} << 24;
+}
+std::uint16_t ReadU16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+void PutU16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
+  b[at] = static_cast<std::uint8_t>(v);
+  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+PixelBuffer DecodeBmp(const std::vector<std::uint8_t>& file, const std::string& path) {
+  if (file.size() < kFileHeaderSize + 16 || file[0] != 'B' || file[1] != 'M') {
+    throw EInvalidGraphic(path, "no bitmap header");
+  }
+  const std::uint32_t pixelOffset = ReadU32(file, 10);
+  const std::uint32_t infoSize = ReadU32(file, 14);
+  if (infoSize < kInfoHeaderSize || file.size() < kFileHeaderSize + infoSize) {
+    throw EInvalidGraphic(path, "unsupported header");
+  }
+  const auto width = static_cast<std::int32_t>(ReadU32(file, 18));
+  const auto rawHeight = static_cast<std::int32_t>(ReadU32(file, 22));
+  const std::uint16_t bits = ReadU16(file, 28);
+  const std::uint32_t compression = ReadU32(file, 30);
+  // BI_RGB, or BI_BITFIELDS with the standard masks that 32-bit files carry.
+  if (compression != 0 && !(compression == 3 && bits == 32)) throw EInvalidGraphic(path, "compressed");
+  if (bits != 32 && bits != 24) throw EInvalidGraphic(path, "not 24 or 32 bits per pixel");
+  const bool topDown = rawHeight < 0;
+  const std::int64_t height = topDown ? -std::int64_t{rawHeight} : rawHeight;
+  if (width <= 0 || height <= 0 || width > 32768 || height > 32768) {
+    throw EInvalidGraphic(path, "bad size");
+  }
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) * bits / 8 + 3) & ~std::size_t{3};
+  if (pixelOffset > file.size() || (file.size() - pixelOffset) / rowBytes < static_cast<std::size_t>(height)) {
+    throw EInvalidGraphic(path, "file is shorter than its pixels");
+  }
+  PixelBuffer pixels(width, static_cast<int>(height));
+  for (int y = 0; y < pixels.Height(); ++y) {
+    const int fileRow = topDown ? y : pixels.Height() - 1 - y;
+    const std::uint8_t* src = file.data() + pixelOffset + static_cast<std::size_t>(fileRow) * rowBytes;
+    std::uint8_t* dst = pixels.Row(y);
+    for (int x = 0; x < width; ++x) {
+      if (bits == 32) {
+        for (int c = 0; c < 4; ++c) dst[4 * x + c] = src[4 * x + c];
+      } else {
+        for (int c = 0; c < 3; ++c) dst[4 * x + c] = src[3 * x + c];
+        dst[4 * x + 3] = 255;
+      }
+    }
+  }
+  return pixels;
+}
+
+std::vector<std::uint8_t> EncodeBmp(const PixelBuffer& pixels) {
+  const std::size_t imageBytes = pixels.Bytes().size();
+  std::vector<std::uint8_t> file(kHeaderSize + imageBytes, 0);
+  file[0] = 'B';
+  file[1] = 'M';
+  PutU32(file, 2, static_cast<std::uint32_t>(file.size()));
+  PutU32(file, 10, kHeaderSize);
+  PutU32(file, 14, kInfoHeaderSize);
+  PutU32(file, 18, static_cast<std::uint32_t>(pixels.Width()));
+  PutU32(file, 22, static_cast<std::uint32_t>(pixels.Height()));
+  PutU16(file, 26, 1);   // planes
+  PutU16(file, 28, 32);  // bits per pixel
+  PutU32(file, 34, static_cast<std::uint32_t>(imageBytes));
+  const std::size_t rowBytes = static_cast<std::size_t>(pixels.Stride());
+  for (int y = 0; y < pixels.Height(); ++y) {
+    const std::uint8_t* src = pixels.Row(pixels.Height() - 1 - y);
+    std::copy(src, src + rowBytes, file.begin() + static_cast<std::ptrdiff_t>(kHeaderSize + y * rowBytes));
+  }
+  return file;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  UniqueFile f(std::fopen(path.c_str(), "rb"));
+  if (!f) throw EFOpenError(path);
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  if (std::ferror(f.get())) throw EFOpenError(path);
+  return bytes;
+}
+
+void WriteWholeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string temporary = path + ".tmp";
+  {
+    UniqueFile f(std::fopen(temporary.c_str(), "wb"));
+    if (!f) throw EFCreateError(path);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    if (std::fclose(f.release()) != 0 || !written) {
+      std::remove(temporary.c_str());
+      throw EFCreateError(path);
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::remove(temporary.c_str());
+    throw EFCreateError(path);
+  }
+}
+
+PixelBuffer LoadBmpFile(const std::string& path) { return DecodeBmp(ReadWholeFile(path), path); }
+
+void SaveBmpFile(const PixelBuffer& pixels, const std::string& path) {
+  WriteWholeFileAtomically(path, EncodeBmp(pixels));
+}
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+// An icon in the notification area with a hint and a click handler. It is
+// added again when the shell's taskbar restarts.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <functional>
+#include <string>
+
+#include "component.h"
+
+namespace forms {
+
+class TTrayIcon : public TComponent {
+ public:
+  TTrayIcon(TComponent* owner, const std::string& hint, HICON icon);
+  ~TTrayIcon() override;
+
+  void SetVisible(bool visible);
+  bool Visible() const { return visible_; }
+
+  std::function<void()> OnClick;
+
+ private:
+  NOTIFYICONDATAA Data() const;
+
+  std::string hint_;
+  HICON icon_;
+  UINT callbackMessage_;
+  UINT id_;
+  bool visible_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,92 @@
+// A control with a real window: forms, buttons, labels and panels are all
+// windows that UI automation and screen readers can see. Windows of our own
+// classes route their messages through the virtual Dispatch; standard
+// controls report to their parent, which hands the notification back to the
+// control object.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "component.h"
+#include "font.h"
+
+namespace forms {
+
+struct TMessage {
+  UINT Msg;
+  WPARAM WParam;
+  LPARAM LParam;
+  LRESULT Result;
+};
+
+class TWinControl : public TComponent {
+ public:
+  TWinControl(TComponent* owner, TWinControl* parent);
+  ~TWinControl() override;
+
+  HWND Handle() const { return handle_; }
+  TWinControl* Parent() const { return parent_; }
+  static TWinControl* FromHandle(HWND window);
+
+  // Bounds relative to the parent's client area (the screen for top-level
+  // windows).
+  void SetBounds(int left, int top, int width, int height);
+  RECT BoundsRect() const;
+  int Left() const { return BoundsRect().left; }
+  int Top() const { return BoundsRect().top; }
+  int Width() const;
+  int Height() const;
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  void SetVisible(bool visible);
+  bool Visible() const;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
+  void Invalidate();
+
+  TFont& Font() { return font_; }
+  COLORREF Color() const { return color_; }
+  void SetColor(COLORREF color);
+
+  // Message handling of windows of our own classes; the default handles the
+  // library's own needs and leaves the rest to DefWindowProc.
+  virtual void Dispatch(TMessage& message);
+
+ protected:
+  // Creates the window. For our own classes pass a class registered with
+  // RegisterOwnClass, so that the window's messages reach Dispatch.
+  void CreateHandle(const char* className, const std::string& caption, DWORD style, DWORD exStyle, int left,
+                    int top, int width, int height, HWND parentOrOwner);
+  // Registers a class whose window procedure routes to Dispatch (once per
+  // class name); returns the name.
+  static const char* RegisterOwnClass(const char* className, UINT classStyle = CS_DBLCLKS);
+
+  // A standard child control's notification (WM_COMMAND code) and colours.
+  virtual void Notify(WORD /*code*/) {}
+  virtual HBRUSH ControlColor(HDC dc);
+  // Paints what windowless pictures the control shows; called from
+  // WM_ERASEBKGND of our own classes after the background is filled.
+  virtual void PaintBackground(HDC dc);
+
+  void DefaultHandler(TMessage& message);
+  void ApplyFont();
+
+ private:
+  static LRESULT CALLBACK OwnClassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+  HWND handle_ = nullptr;
+  TWinControl* parent_;
+  bool ownClass_ = false;
+  TFont font_;
+  COLORREF color_ = GetSysColor(COLOR_BTNFACE);
+  clarivex::UniqueBrush brush_;
+};
+
+}  // namespace forms
