@@ -37,9 +37,6 @@ wine_session_start() {
     # Wine's own fonts are only used from the prefix's Fonts folder.
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    wineserver -p
-    wine64 wineboot </dev/null >/dev/null 2>&1 || true
   fi
   trap wine_session_stop EXIT
 }

@@ -1,0 +1,95 @@
+// A stand-in for "another program" in the Windows-side tests: it opens one
+// window as its command line says and runs a message loop.
+//   puppet.exe --title T [--class C] [--style HEX] [--exstyle HEX]
+//              [--rect X Y W H] [--child] [--hidden]
+// The kSelfSend message makes the window send itself a message from its own
+// thread, so that a test can have the hook see exact parameters, including a
+// WINDOWPOS that must live in the window's own process.
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "puppet_protocol.h"
+
+namespace {
+
+bool InSelfSend = false;
+
+LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Messages sent to itself on request are only there to be seen by hooks.
+  if (InSelfSend) return 0;
+  switch (msg) {
+    case clarivex::testing::kSelfSend: {
+      InSelfSend = true;
+      WINDOWPOS pos{};
+      pos.hwnd = window;
+      pos.flags = static_cast<UINT>(lParam);
+      const auto message = static_cast<UINT>(wParam);
+      const LPARAM sentParam = message == WM_WINDOWPOSCHANGED ? reinterpret_cast<LPARAM>(&pos) : 0;
+      const WPARAM sentWParam = message == WM_WINDOWPOSCHANGED ? 0 : static_cast<WPARAM>(lParam);
+      SendMessageA(window, message, sentWParam, sentParam);
+      InSelfSend = false;
+      return 1;
+    }
+    case clarivex::testing::kDestroySelf:
+      DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      if (!GetParent(window)) PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(window, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  std::string className = "PuppetWindow";
+  std::string title = "Puppet";
+  DWORD style = WS_OVERLAPPEDWINDOW;
+  DWORD exStyle = 0;
+  int x = 100, y = 100, w = 300, h = 200;
+  bool child = false, hidden = false;
+  for (int i = 1; i < __argc; ++i) {
+    const std::string arg = __argv[i];
+    auto next = [&]() -> const char* { return i + 1 < __argc ? __argv[++i] : ""; };
+    if (arg == "--class") className = next();
+    else if (arg == "--title") title = next();
+    else if (arg == "--style") style = std::strtoul(next(), nullptr, 16);
+    else if (arg == "--exstyle") exStyle = std::strtoul(next(), nullptr, 16);
+    else if (arg == "--rect") {
+      x = std::atoi(next());
+      y = std::atoi(next());
+      w = std::atoi(next());
+      h = std::atoi(next());
+    } else if (arg == "--child") child = true;
+    else if (arg == "--hidden") hidden = true;
+  }
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = PuppetProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  wc.lpszClassName = className.c_str();
+  RegisterClassExA(&wc);
+  HWND top = CreateWindowExA(exStyle, className.c_str(), title.c_str(), child ? WS_OVERLAPPEDWINDOW : style, x, y, w,
+                             h, nullptr, nullptr, instance, nullptr);
+  if (!top) return 1;
+  if (child) {
+    // The child carries the requested style under a plain parent.
+    CreateWindowExA(exStyle, className.c_str(), (title + " child").c_str(), style | WS_CHILD | WS_VISIBLE, 10, 10,
+                    w / 2, h / 2, top, nullptr, instance, nullptr);
+  }
+  if (!hidden) ShowWindow(top, SW_SHOWNORMAL);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,14 @@
+// Messages a test sends to the puppet program's window.
+#pragma once
+
+#include <windows.h>
+
+namespace clarivex::testing {
+
+// wParam: the message the window sends itself; lParam: its wParam, or for
+// WM_WINDOWPOSCHANGED the WINDOWPOS flags.
+constexpr UINT kSelfSend = WM_APP + 40;
+// The window destroys itself (in its own thread, as a program would).
+constexpr UINT kDestroySelf = WM_APP + 41;
+
+}  // namespace clarivex::testing

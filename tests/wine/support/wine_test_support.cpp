@@ -1,0 +1,187 @@
+#include "wine_test_support.h"
+
+#include <cstring>
+
+namespace clarivex::testing {
+
+std::string ProgramFolder() {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+std::string ProgramPath(const std::string& fileName) { return ProgramFolder() + fileName; }
+
+ChildProcess::ChildProcess(const std::string& commandLine, const std::string& workingDirectory, WORD showWindow) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = showWindow;
+  PROCESS_INFORMATION info{};
+  std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
+  mutableLine.push_back('\0');
+  if (CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &info)) {
+    process_.reset(info.hProcess);
+    CloseHandle(info.hThread);
+    id_ = info.dwProcessId;
+    WaitForInputIdle(info.hProcess, 5000);
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (Running()) {
+    TerminateProcess(process_.get(), 255);
+    WaitForSingleObject(process_.get(), 5000);
+  }
+}
+
+bool ChildProcess::Running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
+
+std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) {
+  if (!process_) return std::nullopt;
+  const bool ended = PumpUntil([this] { return !Running(); }, timeoutMs);
+  if (!ended) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(process_.get(), &code);
+  return code;
+}
+
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (condition()) return true;
+    if (GetTickCount() - start > timeoutMs) return condition();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+void PumpFor(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+std::string WindowText(HWND window) {
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string ClassName(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+RECT WindowRect(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+RECT ClientRectOnScreen(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
+  struct Search {
+    DWORD processId;
+    std::vector<HWND> found;
+  } search{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s->processId) s->found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND FindTopLevel(const std::string& className, const char* title, DWORD processId) {
+  HWND window = nullptr;
+  while ((window = FindWindowExA(nullptr, window, className.c_str(), title)) != nullptr) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (processId == 0 || owner == processId) return window;
+  }
+  return nullptr;
+}
+
+HWND WaitForTopLevel(const std::string& className, const char* title, DWORD processId, DWORD timeoutMs) {
+  HWND found = nullptr;
+  PumpUntil([&] { return (found = FindTopLevel(className, title, processId)) != nullptr; }, timeoutMs);
+  return found;
+}
+
+HWND FindChild(HWND parent, const std::string& className, const std::string& caption) {
+  struct Search {
+    const std::string& className;
+    const std::string& caption;
+    HWND found;
+  } search{className, caption, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        if (_stricmp(ClassName(window).c_str(), s->className.c_str()) == 0 && WindowText(window) == s->caption) {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs) {
+  HWND box = nullptr;
+  PumpUntil(
+      [&] {
+        for (HWND w : TopLevelWindowsOf(processId)) {
+          if (ClassName(w) == "#32770" && IsWindowVisible(w)) {
+            box = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeoutMs);
+  return box;
+}
+
+std::string MessageBoxText(HWND box) {
+  // The message is the static control with the longest text (the icon is a
+  // static without text).
+  std::string best;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_stricmp(ClassName(child).c_str(), "Static") == 0) {
+      const std::string text = WindowText(child);
+      if (text.size() > best.size()) best = text;
+    }
+  }
+  return best;
+}
+
+void AnswerMessageBox(HWND box, int command) { PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(command), 0); }
+
+std::optional<RECT> WindowRegionBox(HWND window) {
+  UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  const int kind = GetWindowRgn(window, region.get());
+  if (kind == ERROR || kind == 0) return std::nullopt;
+  RECT box{};
+  GetRgnBox(region.get(), &box);
+  return box;
+}
+
+}  // namespace clarivex::testing

@@ -1,0 +1,75 @@
+// Helpers for tests that drive real programs under Wine through the Windows
+// API: starting and ending processes, waiting while pumping messages, and
+// finding windows and message boxes.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win_handles.h"
+
+namespace clarivex::testing {
+
+// The folder of the running test program, where every program of the build
+// lies too ("...\bin\").
+std::string ProgramFolder();
+std::string ProgramPath(const std::string& fileName);
+
+// A process the test started; ended when the object goes out of scope, so a
+// failing test leaves nothing behind.
+class ChildProcess {
+ public:
+  // commandLine includes the program; workingDirectory may be empty.
+  explicit ChildProcess(const std::string& commandLine, const std::string& workingDirectory = "",
+                        WORD showWindow = SW_SHOWNORMAL);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return static_cast<bool>(process_); }
+  DWORD Id() const { return id_; }
+  HANDLE Handle() const { return process_.get(); }
+  // The exit code once the process has ended within the time, else nothing.
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs);
+  bool Running() const;
+
+ private:
+  UniqueKernelHandle process_;
+  DWORD id_ = 0;
+};
+
+// Processes this thread's messages until the condition holds or the time is
+// up; returns the condition's last value.
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs);
+void PumpFor(DWORD milliseconds);
+
+// The first top-level window of that class (and title, when given) and, when
+// processId is not 0, of that process.
+HWND FindTopLevel(const std::string& className, const char* title = nullptr, DWORD processId = 0);
+HWND WaitForTopLevel(const std::string& className, const char* title, DWORD processId, DWORD timeoutMs);
+// Every top-level window of a process, visible or not.
+std::vector<HWND> TopLevelWindowsOf(DWORD processId);
+
+// A child window with this class and caption (searched through all levels).
+HWND FindChild(HWND parent, const std::string& className, const std::string& caption);
+
+std::string WindowText(HWND window);
+std::string ClassName(HWND window);
+RECT WindowRect(HWND window);
+RECT ClientRectOnScreen(HWND window);
+
+// The visible message box (#32770 dialog) of a process, its text, and a way
+// to answer it.
+HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
+std::string MessageBoxText(HWND box);
+void AnswerMessageBox(HWND box, int command = IDOK);
+
+// The window region of a window as its bounding box, or nothing when it has
+// no region.
+std::optional<RECT> WindowRegionBox(HWND window);
+
+}  // namespace clarivex::testing
