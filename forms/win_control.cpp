@@ -109,6 +109,8 @@ void TWinControl::DefaultHandler(TMessage& message) {
       break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLOREDIT:
       if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(message.LParam))) {
         message.Result = reinterpret_cast<LRESULT>(child->ControlColor(reinterpret_cast<HDC>(message.WParam)));
         return;

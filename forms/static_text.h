@@ -1,0 +1,24 @@
+// A line of text in a STATIC window with a background colour of its own and,
+// optionally, a sunken bevel.
+#pragma once
+
+#include <string>
+
+#include "win_control.h"
+
+namespace forms {
+
+class TStaticText : public TWinControl {
+ public:
+  TStaticText(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width,
+              int height, bool sunken = false);
+  void SetColor(COLORREF color);
+
+ protected:
+  HBRUSH ControlColor(HDC dc) override;
+
+ private:
+  clarivex::UniqueBrush background_;
+};
+
+}  // namespace forms

@@ -1,0 +1,18 @@
+// The About box of the converter.
+#pragma once
+
+#include "form.h"
+#include "memo.h"
+#include "std_controls.h"
+
+class TForm2 : public forms::TForm {
+ public:
+  explicit TForm2(forms::TComponent* owner);
+
+  forms::TMemo* Memo1;
+  forms::TButton* Button1;
+
+  void Button1Click();
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,235 @@
+// PNG in, BMP bytes out: the whole conversion of one file.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+
+#include "bmp_file.h"
+#include "png_fixture.h"
+#include "zpng_operation.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t le32(const Bytes& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
+}
+
+class ConversionTest : public ::testing::Test {
+ protected:
+  // Converts spec through a PNG file and returns the BMP file's bytes.
+  Bytes convert(const PngSpec& spec, const std::string& name = "in.png") {
+    write_png(dir / name, spec);
+    EXPECT_EQ(op.read_png_file((dir / name).c_str()), PngReadStatus::Ok) << op.lastError;
+    EXPECT_EQ(op.fill_bitmap(), FillStatus::Ok);
+    const auto out = dir / (name + ".bmp");
+    const SaveResult saved = save_bmp_file(op.bitmap, out.string());
+    EXPECT_TRUE(saved.ok) << saved.error;
+    return read_bytes(out);
+  }
+
+  TempDir dir;
+  ZpngOperation op;
+};
+
+struct PixelCase {
+  std::array<std::uint8_t, 4> rgba;
+  std::array<std::uint8_t, 4> bgra;
+};
+
+TEST_F(ConversionTest, PremultipliesEachPixelByIntegerDivision) {
+  const PixelCase cases[] = {
+      {{255, 128, 1, 128}, {0, 64, 128, 128}},
+      {{100, 200, 254, 200}, {199, 156, 78, 200}},
+      {{12, 34, 56, 255}, {56, 34, 12, 255}},   // opaque keeps its colour
+      {{255, 255, 255, 0}, {0, 0, 0, 0}},       // transparent is all zero
+      {{90, 17, 201, 0}, {0, 0, 0, 0}},
+      {{255, 255, 255, 1}, {1, 1, 1, 1}},
+      {{254, 254, 254, 254}, {253, 253, 253, 254}},  // 64516 / 255 = 253.003
+  };
+  PngSpec spec;
+  spec.width = static_cast<std::uint32_t>(std::size(cases));
+  for (const auto& c : cases) spec.data.insert(spec.data.end(), c.rgba.begin(), c.rgba.end());
+
+  const Bytes bmp = convert(spec);
+
+  ASSERT_EQ(bmp.size(), kBmpHeaderSize + 4 * std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Bytes got(bmp.begin() + kBmpHeaderSize + 4 * i, bmp.begin() + kBmpHeaderSize + 4 * i + 4);
+    EXPECT_EQ(got, Bytes(cases[i].bgra.begin(), cases[i].bgra.end())) << "pixel " << i;
+  }
+}
+
+TEST_F(ConversionTest, WritesHeaderAndRowsBottomUp) {
+  PngSpec spec;
+  spec.width = 3;
+  spec.height = 2;
+  spec.data = {
+      1, 2, 3, 255,   4, 5, 6, 255,   7, 8, 9, 255,     // top row
+      10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255,  // bottom row
+  };
+  const Bytes bmp = convert(spec);
+
+  ASSERT_EQ(bmp.size(), 54u + 4 * 3 * 2);
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(bmp[1], 'M');
+  EXPECT_EQ(le32(bmp, 2), bmp.size());
+  EXPECT_EQ(le32(bmp, 6), 0u);  // both reserved words
+  EXPECT_EQ(le32(bmp, 10), 54u);
+  EXPECT_EQ(le32(bmp, 14), 40u);
+  EXPECT_EQ(le32(bmp, 18), 3u);
+  EXPECT_EQ(le32(bmp, 22), 2u);
+  EXPECT_EQ(bmp[26] | (bmp[27] << 8), 1);
+  EXPECT_EQ(bmp[28] | (bmp[29] << 8), 32);
+  EXPECT_EQ(le32(bmp, 30), 0u);
+  EXPECT_EQ(le32(bmp, 34), 24u);
+  EXPECT_EQ(le32(bmp, 38), 0u);
+  EXPECT_EQ(le32(bmp, 42), 0u);
+  EXPECT_EQ(le32(bmp, 46), 0u);
+  EXPECT_EQ(le32(bmp, 50), 0u);
+  const Bytes pixels(bmp.begin() + 54, bmp.end());
+  EXPECT_EQ(pixels, (Bytes{12, 11, 10, 255, 15, 14, 13, 255, 18, 17, 16, 255,  //
+                           3, 2, 1, 255, 6, 5, 4, 255, 9, 8, 7, 255}));
+}
+
+TEST_F(ConversionTest, InterlacedImageGivesTheSameBitmap) {
+  PngSpec plain;
+  plain.width = 13;
+  plain.height = 11;
+  plain.data = patterned_rgba(13, 11);
+  PngSpec interlaced = plain;
+  interlaced.interlaced = true;
+
+  const Bytes fromPlain = convert(plain, "plain.png");
+  EXPECT_EQ(op.passCount, 1);
+  const Bytes fromInterlaced = convert(interlaced, "interlaced.png");
+  EXPECT_EQ(op.passCount, 7);
+
+  EXPECT_EQ(fromPlain.size(), 54u + 4 * 13 * 11);
+  EXPECT_EQ(fromInterlaced, fromPlain);
+}
+
+TEST_F(ConversionTest, SixteenBitRgbaIsReducedToEightBits) {
+  PngSpec eight;
+  eight.width = 5;
+  eight.height = 3;
+  eight.data = patterned_rgba(5, 3);
+  PngSpec sixteen = eight;
+  sixteen.bitDepth = 16;
+  sixteen.data.clear();
+  // High byte as in the 8-bit image, low byte noise that must not matter.
+  for (std::size_t i = 0; i < eight.data.size(); ++i) {
+    sixteen.data.push_back(eight.data[i]);
+    sixteen.data.push_back(static_cast<std::uint8_t>(i * 97));
+  }
+  const Bytes expected = convert(eight, "eight.png");
+  const Bytes got = convert(sixteen, "sixteen.png");
+  EXPECT_EQ(op.bitDepth, 16);
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(ConversionTest, ImagesWithoutRgbaAreDecodedButNotConverted) {
+  struct Case {
+    const char* name;
+    int colorType;
+    int bitDepth;
+    std::size_t bytesPerRow;
+  };
+  const Case cases[] = {
+      {"grey", PNG_COLOR_TYPE_GRAY, 8, 4},     {"grey16", PNG_COLOR_TYPE_GRAY, 16, 8},
+      {"grey-alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, 8}, {"rgb", PNG_COLOR_TYPE_RGB, 8, 12},
+      {"rgb16", PNG_COLOR_TYPE_RGB, 16, 24},   {"palette", PNG_COLOR_TYPE_PALETTE, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PngSpec spec;
+    spec.width = 4;
+    spec.height = 2;
+    spec.colorType = c.colorType;
+    spec.bitDepth = c.bitDepth;
+    spec.data.assign(c.bytesPerRow * 2, 0x5a);
+    const auto path = dir / (std::string(c.name) + ".png");
+    write_png(path, spec);
+    ASSERT_EQ(op.read_png_file(path.c_str()), PngReadStatus::Ok) << op.lastError;
+    EXPECT_EQ(op.colorType, c.colorType);
+    EXPECT_EQ(op.fill_bitmap(), FillStatus::NotRgba);
+    EXPECT_EQ(op.bitmap.width, 0u);
+    EXPECT_TRUE(op.bitmap.pixels.empty());
+  }
+}
+
+TEST_F(ConversionTest, RejectsFilesThatAreNotWholePngs) {
+  PngSpec good;
+  good.width = 8;
+  good.height = 8;
+  good.data = patterned_rgba(8, 8);
+  write_png(dir / "good.png", good);
+  const Bytes png = read_bytes(dir / "good.png");
+  const std::size_t ihdr = chunk_offset(png, "IHDR");
+  const std::size_t idat = chunk_offset(png, "IDAT");
+
+  Bytes badHeaderCrc = png;
+  badHeaderCrc[ihdr + 8 + 13] ^= 0xff;  // first byte of IHDR's CRC
+  Bytes badDataCrc = png;
+  badDataCrc[idat + 8] ^= 0x01;  // a byte of the compressed data
+  Bytes cutData(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(idat + 8 + 6));
+  Bytes bmpFile(54, 0);
+  bmpFile[0] = 'B';
+  bmpFile[1] = 'M';
+  const std::string text = "not a picture at all\r\n";
+
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    PngReadStatus expected;
+  };
+  const Case cases[] = {
+      {"text.png", Bytes(text.begin(), text.end()), PngReadStatus::NotPng},
+      {"bitmap.png", bmpFile, PngReadStatus::NotPng},
+      {"short.png", Bytes(png.begin(), png.begin() + 7), PngReadStatus::NotPng},
+      {"empty.png", Bytes{}, PngReadStatus::NotPng},
+      {"signature-only.png", Bytes(png.begin(), png.begin() + 8), PngReadStatus::Damaged},
+      {"bad-header-crc.png", badHeaderCrc, PngReadStatus::Damaged},
+      {"bad-data-crc.png", badDataCrc, PngReadStatus::Damaged},
+      {"cut-data.png", cutData, PngReadStatus::Damaged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(op.read_png_file((dir / "good.png").c_str()), PngReadStatus::Ok);
+    write_bytes(dir / c.name, c.bytes);
+    EXPECT_EQ(op.read_png_file((dir / c.name).c_str()), c.expected);
+    EXPECT_TRUE(op.rows.empty()) << "rows of the previous read must not survive a failure";
+  }
+  EXPECT_EQ(op.read_png_file((dir / "missing.png").c_str()), PngReadStatus::CannotOpen);
+}
+
+TEST_F(ConversionTest, SaveReplacesWholeFilesAndLeavesNothingOnFailure) {
+  PngSpec spec;
+  spec.width = 2;
+  spec.height = 2;
+  spec.data = patterned_rgba(2, 2);
+  write_png(dir / "a.png", spec);
+  ASSERT_EQ(op.read_png_file((dir / "a.png").c_str()), PngReadStatus::Ok);
+  ASSERT_EQ(op.fill_bitmap(), FillStatus::Ok);
+
+  write_bytes(dir / "a.BMP", Bytes(1000, 0xee));
+  ASSERT_TRUE(save_bmp_file(op.bitmap, (dir / "a.BMP").string()).ok);
+  EXPECT_EQ(read_bytes(dir / "a.BMP").size(), 54u + 16);
+
+  const SaveResult failed = save_bmp_file(op.bitmap, (dir / "no-such-folder" / "a.BMP").string());
+  EXPECT_FALSE(failed.ok);
+  EXPECT_NE(failed.error.find("a.BMP"), std::string::npos) << failed.error;
+
+  // Only the two files remain: no temporary file is left beside them.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.BMP", "a.png"}));
+}
+
+}  // namespace

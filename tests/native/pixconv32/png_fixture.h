@@ -1,0 +1,43 @@
+// Small PNG files written with libpng's write interface, and files damaged on
+// purpose, for the converter's tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct PngSpec {
+  std::uint32_t width = 1;
+  std::uint32_t height = 1;
+  int colorType = 6;  // PNG_COLOR_TYPE_RGB_ALPHA
+  int bitDepth = 8;
+  bool interlaced = false;
+  // Raw rows, top first, in the layout of colorType and bitDepth (16-bit
+  // samples big-endian, as PNG stores them). Palette images use 2 entries.
+  std::vector<std::uint8_t> data;
+};
+
+void write_png(const std::filesystem::path& path, const PngSpec& spec);
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path);
+void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// Offset of the first chunk of the given type ("IHDR", "IDAT", ...).
+std::size_t chunk_offset(const std::vector<std::uint8_t>& png, const char* type);
+
+// An RGBA picture with every pixel different, for whole-image comparisons.
+std::vector<std::uint8_t> patterned_rgba(std::uint32_t width, std::uint32_t height);
+
+// A fresh empty folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};

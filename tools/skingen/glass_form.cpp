@@ -1,0 +1,16 @@
+#include "glass_look.h"
+#include "skin_pieces.h"
+
+// Every slice that the frames cut keeps, in this sheet, the distance to the
+// glass edges it gets in the strips (left-anchored slices from the left,
+// right-anchored ones from the right), and the glass is uniform along every
+// direction in which a slice is tiled. So the sheet itself is simply a small
+// frame: its slices reassemble into frames of any size without seams.
+Image make_glass_form() {
+  constexpr int kWidth = 279, kHeight = 245;
+  Image image(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) image.at(x, y) = frame_look(distances_in(x, y, kWidth, kHeight));
+  }
+  return image;
+}

@@ -1,0 +1,38 @@
+// skingen: paints the skin images of the glass frames and writes them as the
+// PNG sources that pixconv32 converts.
+//   skingen OUTDIR              write every skin image into OUTDIR
+//   skingen --preview OUT.png   write a picture of frames built from them
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "preview.h"
+#include "skin_pieces.h"
+
+int main(int argc, char** argv) {
+  try {
+    if (argc == 3 && std::string(argv[1]) == "--preview") {
+      write_preview(argv[2]);
+      return 0;
+    }
+    if (argc != 2) {
+      std::fprintf(stderr, "usage: skingen OUTDIR | skingen --preview OUT.png\n");
+      return 2;
+    }
+    const std::string dir = std::string(argv[1]) + "/";
+    write_png_rgba(dir + "GlassForm.png", make_glass_form());
+    write_png_rgba(dir + "CloseButton.png", make_button_sprite(ButtonKind::Close));
+    write_png_rgba(dir + "MinButton.png", make_button_sprite(ButtonKind::Minimise));
+    write_png_rgba(dir + "MaxButton.png", make_button_sprite(ButtonKind::Maximise));
+    write_png_rgba(dir + "CloseButtonGlow.png", make_button_glow(ButtonKind::Close));
+    write_png_rgba(dir + "MinButtonGlow.png", make_button_glow(ButtonKind::Minimise));
+    write_png_rgba(dir + "MaxButtonGlow.png", make_button_glow(ButtonKind::Maximise));
+    write_png_rgba(dir + "TextGlow.png", make_text_glow());
+    write_png_rgba(dir + "Lighting_0.png", make_lighting(0));
+    write_png_rgba(dir + "Lighting_1.png", make_lighting(1));
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skingen: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,21 @@
+// Each skin image of the system, painted from code.
+#pragma once
+
+#include "image.h"
+
+// The frame sheet that the frames slice: 279 x 245, a small complete frame.
+Image make_glass_form();
+
+enum class ButtonKind { Close, Minimise, Maximise };
+
+// Sprite of four 25-row frames stacked: normal, hot, pressed, inactive.
+Image make_button_sprite(ButtonKind kind);
+// Hover glow, shown 6 left of and 5 above the button in a window of its own.
+Image make_button_glow(ButtonKind kind);
+int button_width(ButtonKind kind);
+
+// Title glow: left cap at columns 0-14, middle tile 18-31, right cap 48-61.
+Image make_text_glow();
+
+// Light that the blurred backdrops are tinted with: 0 cool daylight, 1 warm.
+Image make_lighting(int number);

@@ -1,0 +1,37 @@
+#include <algorithm>
+#include <cmath>
+
+#include "glass_look.h"
+#include "skin_pieces.h"
+
+namespace {
+
+constexpr int kWidth = 62;
+constexpr int kHeight = 26;
+constexpr int kCaptionRowOfGlow = 14;  // the frames draw it 3 rows above the title at row 17
+
+// Horizontal distance, in pixels, outside the full-strength part of the glow:
+// the left cap reaches 12 columns before the title, the right cap 7 after it.
+float outside_distance(int x) {
+  if (x <= 14) return std::max(0, 12 - x) * 1.0f;           // left cap, placed at title x - 12
+  if (x >= 48) return std::max(0, x - 54) * 1.55f;          // right cap, placed at title end - 6
+  return 0.f;                                               // middle tile and spare columns
+}
+
+}  // namespace
+
+Image make_text_glow() {
+  Image image(kWidth, kHeight);
+  const float centre = 12.5f;  // the middle of a 19-row title drawn from row 17
+  for (int y = 0; y < kHeight; ++y) {
+    const Rgba glass = caption_glass_at_row(kCaptionRowOfGlow + y);
+    const float dy = std::max(0.f, std::abs(y + 0.5f - centre) - 2.5f);
+    for (int x = 0; x < kWidth; ++x) {
+      const float dx = outside_distance(x);
+      const float d = std::sqrt(dx * dx + dy * dy);
+      const float a = 0.8f * (1 - smoothstep(0.f, 10.f, d));
+      image.at(x, y) = over(Rgba{1.f, 1.f, 0.98f, a}, glass);
+    }
+  }
+  return image;
+}
