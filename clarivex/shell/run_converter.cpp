@@ -23,7 +23,15 @@ void RunConverter() {
   info.nShow = SW_HIDE;
   if (!ShellExecuteExA(&info) || !info.hProcess) return;
   UniqueKernelHandle process(info.hProcess);
-  WaitForSingleObject(process.get(), INFINITE);
+  // Wait without handling posted messages or input (no timer tick, no click
+  // runs meanwhile), but do answer messages that other threads send: a new
+  // process may send to every top-level window while it starts (Wine does),
+  // and a plain wait would deadlock with the converter we wait for.
+  HANDLE handles[] = {process.get()};
+  while (MsgWaitForMultipleObjects(1, handles, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
 }
 
 void StartWelcomeNotice() {
