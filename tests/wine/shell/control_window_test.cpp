@@ -29,20 +29,7 @@ class ControlWindowTest : public ::testing::Test {
 
   HWND QuitDialog() const { return testing::FindTopLevel("TForm2", nullptr, program_->Id()); }
 
-  // Clicks the tray icon the way a user does: real pointer input at the
-  // first icon of the notification area.
-  static void ClickTrayIcon() {
-    // Without a desktop shell, Wine shows the icons in a window of its own.
-    HWND tray = FindWindowA(nullptr, "Wine System Tray");
-    ASSERT_NE(tray, nullptr) << "no notification area";
-    const RECT r = testing::ClientRectOnScreen(tray);
-    SetCursorPos(r.left + 9, (r.top + r.bottom) / 2);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
-  }
+  static void ClickTrayIcon() { ASSERT_TRUE(testing::ClickTrayIcon()) << "no notification area"; }
 
   std::unique_ptr<ChildProcess> program_;
   HWND control_ = nullptr;

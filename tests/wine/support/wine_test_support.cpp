@@ -182,6 +182,18 @@ std::string MessageBoxText(HWND box) {
 
 void AnswerMessageBox(HWND box, int command) { PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(command), 0); }
 
+bool ClickTrayIcon() {
+  HWND tray = FindWindowA(nullptr, "Wine System Tray");
+  if (!tray) return false;
+  const RECT r = ClientRectOnScreen(tray);
+  SetCursorPos(r.left + 9, (r.top + r.bottom) / 2);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  return SendInput(2, clicks, sizeof(INPUT)) == 2;
+}
+
 std::optional<RECT> WindowRegionBox(HWND window) {
   UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
   const int kind = GetWindowRgn(window, region.get());

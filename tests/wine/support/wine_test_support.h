@@ -68,6 +68,10 @@ HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
 std::string MessageBoxText(HWND box);
 void AnswerMessageBox(HWND box, int command = IDOK);
 
+// Clicks the first icon of the notification area with real pointer input.
+// Without a desktop shell Wine shows the icons in a window of its own.
+bool ClickTrayIcon();
+
 // The window region of a window as its bounding box, or nothing when it has
 // no region.
 std::optional<RECT> WindowRegionBox(HWND window);

@@ -1,0 +1,78 @@
+#include "clarivex_session.h"
+
+#include <cstdio>
+
+#include "protocol.h"
+
+namespace clarivex::testing {
+
+std::string InstalledProgramFolder() { return ProgramFolder() + "..\\testdist\\"; }
+
+void WriteSettings(const std::string& folder, bool blur, bool lighting, int lightingNumber) {
+  const std::string path = folder + "clarivex_config";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  std::fprintf(f,
+               "# Clarivex build 0751 Config\r\n$blur_enabled=%d;\r\n$lighting_enabled=%d;\r\n$lighting_num=%d;\r\n"
+               "$titlebar_font_name=Tahoma;\r\n$titlebar_font_size=12;\r\n",
+               blur ? 1 : 0, lighting ? 1 : 0, lightingNumber);
+  std::fclose(f);
+}
+
+ClarivexSession::ClarivexSession(const std::string& folder, bool waitForStart)
+    : process_("\"" + folder + "clarivex.exe\"", folder) {
+  control_ = WaitForTopLevel(kControlWindowClass, nullptr, process_.Id(), 10000);
+  // The start hides the control window once skin, hooks and timer are set.
+  started_ = control_ && waitForStart && PumpUntil([this] { return !IsWindowVisible(control_); }, 30000);
+  if (started_) {
+    // The start ends by opening the welcome notice, which gets a frame too;
+    // events of other windows arriving during that adoption would be
+    // dropped, so tests begin once it is decorated.
+    PumpUntil(
+        [] {
+          HWND welcome = FindWindowA(nullptr, "Welcome");
+          return welcome && WindowRegionBox(welcome).has_value();
+        },
+        5000);
+  }
+}
+
+ClarivexSession::~ClarivexSession() {
+  if (process_.Running()) Quit(5000);
+}
+
+std::vector<HWND> ClarivexSession::AllPanels() const {
+  std::vector<HWND> panels;
+  for (HWND w : TopLevelWindowsOf(process_.Id()))
+    if (ClassName(w) == "MyVitrioPanel") panels.push_back(w);
+  return panels;
+}
+
+std::vector<HWND> ClarivexSession::VisiblePanels() const {
+  std::vector<HWND> panels;
+  for (HWND w : AllPanels())
+    if (IsWindowVisible(w)) panels.push_back(w);
+  return panels;
+}
+
+bool ClarivexSession::Quit(DWORD timeoutMs) {
+  HWND dialog = FindTopLevel("TForm2", nullptr, process_.Id());
+  HWND quit = dialog ? FindChild(dialog, "Button", "Quit") : nullptr;
+  if (!quit) return false;
+  if (!IsWindowVisible(dialog)) {
+    ClickTrayIcon();
+    if (!PumpUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 3000)) return false;
+  }
+  PostMessageA(quit, BM_CLICK, 0, 0);
+  return process_.WaitForExit(timeoutMs).has_value();
+}
+
+std::vector<HWND> VisibleWindowsBelow(HWND target, std::size_t count) {
+  std::vector<HWND> below;
+  for (HWND w = GetWindow(target, GW_HWNDNEXT); w && below.size() < count; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsWindowVisible(w)) below.push_back(w);
+  }
+  return below;
+}
+
+}  // namespace clarivex::testing

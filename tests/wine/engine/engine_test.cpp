@@ -1,0 +1,303 @@
+// clarivex.exe end to end: which windows of other programs get a glass frame,
+// how frames follow their targets, the start failures it survives, and Quit.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clarivex_session.h"
+#include "event_mapping.h"
+#include "protocol.h"
+#include "wine_test_support.h"
+
+namespace clarivex {
+namespace {
+
+using testing::ChildProcess;
+using testing::ClarivexSession;
+
+constexpr char kCaptionedPopup[] = "80C80000";  // WS_POPUP | WS_CAPTION | WS_SYSMENU: any size is kept
+
+std::unique_ptr<ChildProcess> StartPuppet(const std::string& title, const std::string& arguments,
+                                          const std::string& program = testing::ProgramPath("puppet.exe")) {
+  return std::make_unique<ChildProcess>("\"" + program + "\" --title " + title + " " + arguments);
+}
+
+HWND PuppetWindow(const ChildProcess& puppet, const std::string& title) {
+  return testing::WaitForTopLevel("PuppetWindow", title.c_str(), puppet.Id(), 5000);
+}
+
+int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
+
+// Where each strip lies around a target rectangle (left, top, width, height).
+RECT ExpectedStrip(int index, const RECT& t) {
+  const int c = CaptionHeight();
+  const int w = t.right - t.left, h = t.bottom - t.top;
+  int x, y, sw, sh;
+  switch (index) {
+    case 0: x = t.left - 19, y = t.top + c - 40, sw = w + 43, sh = 41; break;
+    case 1: x = t.left - 19, y = t.top + c + 1, sw = 21, sh = h - c - 5; break;
+    case 2: x = t.left - 19, y = t.bottom - 4, sw = w + 43, sh = 27; break;
+    default: x = t.right - 1, y = t.top + c + 1, sw = 25, sh = h - c - 5; break;
+  }
+  return RECT{x, y, x + sw, y + sh};
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/false, /*lighting=*/false);
+    session_ = new ClarivexSession(testing::InstalledProgramFolder());
+  }
+  static void TearDownTestSuite() {
+    delete session_;
+    session_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(session_->Started()) << "the start sequence did not finish"; }
+
+  // The visible strips of the program that lie where the target's frame
+  // belongs, strip 0 to 3; waits until all four are there.
+  static std::vector<HWND> FrameStrips(HWND target, DWORD timeoutMs = 3000) {
+    std::vector<HWND> strips;
+    testing::PumpUntil(
+        [&] {
+          strips.clear();
+          const RECT t = testing::WindowRect(target);
+          const auto panels = session_->VisiblePanels();
+          for (int i = 0; i < 4; ++i) {
+            for (HWND w : panels)
+              if (SameRect(testing::WindowRect(w), ExpectedStrip(i, t))) strips.push_back(w);
+          }
+          return strips.size() == 4;
+        },
+        timeoutMs);
+    return strips;
+  }
+  static bool IsBelow(HWND target, HWND window) {
+    for (HWND w = GetWindow(target, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+      if (w == window) return true;
+    return false;
+  }
+  static bool Decorated(HWND target) {
+    return testing::WindowRegionBox(target).has_value() || FrameStrips(target, 0).size() == 4;
+  }
+
+  static ClarivexSession* session_;
+};
+
+ClarivexSession* EngineTest::session_ = nullptr;
+
+TEST_F(EngineTest, AdoptsA48By48CaptionedWindowWithItsCaptionClippedAndStripsBelowIt) {
+  auto puppet = StartPuppet("Small", std::string("--style ") + kCaptionedPopup + " --rect 300 300 48 48");
+  HWND target = PuppetWindow(*puppet, "Small");
+  ASSERT_NE(target, nullptr);
+  const RECT t = testing::WindowRect(target);
+  ASSERT_EQ(t.right - t.left, 48);
+
+  const auto strips = FrameStrips(target);
+  ASSERT_EQ(strips.size(), 4u) << "no frame around the target";
+  // Blur is off: the four strips, and nothing else of ours, lie directly
+  // below the target (their order among themselves follows the redraws).
+  const auto below = testing::VisibleWindowsBelow(target, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(std::count(below.begin(), below.end(), strips[i]), 1) << "strip " << i << " is not directly below";
+  }
+  const auto region = testing::WindowRegionBox(target);
+  ASSERT_TRUE(region.has_value()) << "caption not clipped";
+  const RegionRect clip = CaptionClipRect(48, t.bottom - t.top, GetSystemMetrics(SM_CYCAPTION),
+                                          GetSystemMetrics(SM_CXEDGE));
+  EXPECT_EQ(region->top, clip.top);
+  EXPECT_EQ(region->right, clip.right);
+}
+
+TEST_F(EngineTest, IneligibleWindowsGetNothing) {
+  struct Case {
+    const char* title;
+    std::string arguments;
+  };
+  const Case cases[] = {
+      {"Narrow", std::string("--style ") + kCaptionedPopup + " --rect 300 300 47 100"},
+      {"Short", std::string("--style ") + kCaptionedPopup + " --rect 300 300 100 47"},
+      {"BorderOnly", "--style 80800000 --rect 300 300 150 150"},
+      {"DialogFrameOnly", "--style 80400000 --rect 300 300 150 150"},
+  };
+  for (const auto& c : cases) {
+    auto puppet = StartPuppet(c.title, c.arguments);
+    HWND target = PuppetWindow(*puppet, c.title);
+    ASSERT_NE(target, nullptr) << c.title;
+    testing::PumpFor(700);
+    EXPECT_FALSE(Decorated(target)) << c.title;
+    EXPECT_FALSE(testing::WindowRegionBox(target).has_value()) << c.title;
+  }
+}
+
+TEST_F(EngineTest, CaptionedChildWindowsAreLeftAlone) {
+  auto puppet = StartPuppet("Parent", "--style 00C80000 --child --rect 300 200 300 200");
+  HWND parent = PuppetWindow(*puppet, "Parent");
+  ASSERT_NE(parent, nullptr);
+  HWND child = FindWindowExA(parent, nullptr, "PuppetWindow", "Parent child");
+  ASSERT_NE(child, nullptr);
+  testing::PumpFor(700);
+  EXPECT_FALSE(testing::WindowRegionBox(child).has_value());
+}
+
+TEST_F(EngineTest, ProgramsStoredUnderOurOwnNameAreNeverDecorated) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "clarivex own name test\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string impostor = folder + "CLARIVEX.EXE";
+  ASSERT_TRUE(CopyFileA(testing::ProgramPath("puppet.exe").c_str(), impostor.c_str(), FALSE));
+  {
+    auto puppet = StartPuppet("Impostor", "--rect 300 300 200 150", impostor);
+    HWND target = PuppetWindow(*puppet, "Impostor");
+    ASSERT_NE(target, nullptr);
+    testing::PumpFor(700);
+    EXPECT_FALSE(Decorated(target));
+  }
+  DeleteFileA(impostor.c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+TEST_F(EngineTest, MinimiseRetiresTheFrameAndRestoreBuildsANewOne) {
+  auto puppet = StartPuppet("Cycle", "--rect 200 200 300 200");
+  HWND target = PuppetWindow(*puppet, "Cycle");
+  ASSERT_NE(target, nullptr);
+  const auto first = FrameStrips(target);
+  ASSERT_EQ(first.size(), 4u);
+
+  ShowWindow(target, SW_MINIMIZE);
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] { return std::none_of(first.begin(), first.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; }); },
+      2000))
+      << "the retired frame is still shown";
+
+  ShowWindow(target, SW_RESTORE);
+  const auto second = FrameStrips(target);
+  ASSERT_EQ(second.size(), 4u) << "not adopted again after restore";
+  for (HWND w : second) EXPECT_EQ(std::count(first.begin(), first.end(), w), 0) << "a new frame, not the old one";
+
+  // The retired frame is swept within one sweep cycle (5.1 s on, 5.1 s off).
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] { return std::none_of(first.begin(), first.end(), [](HWND w) { return IsWindow(w) != FALSE; }); }, 12000))
+      << "the retired frame was never swept";
+}
+
+TEST_F(EngineTest, ATargetThatVanishesWithoutAnyEventLosesItsFrameAtTheNextSweep) {
+  auto puppet = StartPuppet("Vanish", "--rect 250 250 300 200");
+  HWND target = PuppetWindow(*puppet, "Vanish");
+  ASSERT_NE(target, nullptr);
+  const auto strips = FrameStrips(target);
+  ASSERT_EQ(strips.size(), 4u);
+  TerminateProcess(puppet->Handle(), 0);  // no WM_DESTROY reaches any hook
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] { return std::none_of(strips.begin(), strips.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; }); },
+      12000));
+}
+
+TEST_F(EngineTest, ProgramsThatShipWithWineAreDecoratedLikeAnyOther) {
+  for (const char* program : {"notepad.exe", "regedit.exe"}) {
+    ChildProcess wineProgram(program);
+    ASSERT_TRUE(wineProgram.Started()) << program;
+    HWND main = nullptr;
+    testing::PumpUntil(
+        [&] {
+          for (HWND w : testing::TopLevelWindowsOf(wineProgram.Id())) {
+            const auto style = static_cast<DWORD>(GetWindowLongPtrA(w, GWL_STYLE));
+            if (IsWindowVisible(w) && (style & WS_CAPTION) == WS_CAPTION) main = w;
+          }
+          return main != nullptr;
+        },
+        5000);
+    ASSERT_NE(main, nullptr) << program;
+    EXPECT_EQ(FrameStrips(main).size(), 4u) << program;
+    EXPECT_TRUE(testing::WindowRegionBox(main).has_value()) << program;
+  }
+}
+
+// A fresh program for each of these: they end it.
+class EngineLifeTest : public ::testing::Test {
+ protected:
+  // A copy of the installed program folder that a test may damage.
+  static std::string CopyOfProgramFolder(const std::string& name) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + name + "\\";
+    const std::string from = testing::InstalledProgramFolder();
+    std::string command = "cmd /c rmdir /s /q \"" + folder + "\" 2>nul & xcopy /e /i /q /y \"" + from.substr(0, from.size() - 1) +
+                          "\" \"" + folder.substr(0, folder.size() - 1) + "\" >nul";
+    ChildProcess copy(command, "", SW_HIDE);
+    copy.WaitForExit(30000);
+    return folder;
+  }
+};
+
+TEST_F(EngineLifeTest, QuitGivesEveryDecoratedWindowItsCaptionBackAndEnds) {
+  testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false);
+  ClarivexSession session(testing::InstalledProgramFolder());
+  ASSERT_TRUE(session.Started());
+  // One after the other: an event that arrives while another window is
+  // being adopted is dropped, and a window that shows itself once would then
+  // wait for its next event.
+  auto a = StartPuppet("QuitA", "--rect 100 150 300 200");
+  HWND targetA = PuppetWindow(*a, "QuitA");
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(targetA).has_value(); }, 3000));
+  auto b = StartPuppet("QuitB", "--rect 500 300 300 200");
+  HWND targetB = PuppetWindow(*b, "QuitB");
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(targetB).has_value(); }, 3000));
+  // Blur on: four strips and four backdrops for each of the two.
+  EXPECT_GE(session.VisiblePanels().size(), 16u);
+
+  ASSERT_TRUE(session.Quit(8000)) << "the program did not end";
+  EXPECT_FALSE(testing::WindowRegionBox(targetA).has_value());
+  EXPECT_FALSE(testing::WindowRegionBox(targetB).has_value());
+}
+
+TEST_F(EngineLifeTest, AMissingSkinBitmapStopsTheStartAtFortyAndTheTrayStillQuits) {
+  const std::string folder = CopyOfProgramFolder("clarivex missing skin");
+  ASSERT_TRUE(DeleteFileA((folder + "Skin\\TextGlow.png").c_str()));
+  DeleteFileA((folder + "RuntimeCache\\BmpGenerate\\TextGlow.bmp").c_str());
+  testing::WriteSettings(folder, /*blur=*/false, /*lighting=*/false);
+
+  ClarivexSession session(folder, /*waitForStart=*/false);
+  HWND box = testing::WaitForMessageBox(session.ProcessId(), 10000);
+  ASSERT_NE(box, nullptr) << "no error shown";
+  EXPECT_NE(testing::MessageBoxText(box).find("TextGlow"), std::string::npos) << testing::MessageBoxText(box);
+  testing::AnswerMessageBox(box);
+  HWND progress = FindWindowExA(session.ControlWindow(), nullptr, "msctls_progress32", nullptr);
+  EXPECT_EQ(SendMessageA(progress, PBM_GETPOS, 0, 0), 40);
+
+  auto puppet = StartPuppet("NoSkin", "--rect 300 300 200 150");
+  HWND target = PuppetWindow(*puppet, "NoSkin");
+  testing::PumpFor(700);
+  EXPECT_FALSE(testing::WindowRegionBox(target).has_value()) << "no frame without a skin";
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+TEST_F(EngineLifeTest, AMissingLightingImageIsReportedAndTheStartGoesOnWithoutLighting) {
+  const std::string folder = testing::InstalledProgramFolder();
+  testing::WriteSettings(folder, /*blur=*/true, /*lighting=*/true, /*lightingNumber=*/-1);
+  ClarivexSession session(folder, /*waitForStart=*/false);
+  HWND box = testing::WaitForMessageBox(session.ProcessId(), 15000);
+  ASSERT_NE(box, nullptr) << "no warning about the lighting image";
+  EXPECT_NE(testing::MessageBoxText(box).find("Lighting_-1.bmp"), std::string::npos) << testing::MessageBoxText(box);
+  testing::AnswerMessageBox(box);
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsWindowVisible(session.ControlWindow()); }, 10000))
+      << "the start did not go on";
+  auto puppet = StartPuppet("Unlit", "--rect 300 300 200 150");
+  HWND target = PuppetWindow(*puppet, "Unlit");
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 3000));
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+}  // namespace
+}  // namespace clarivex
