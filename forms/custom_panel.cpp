@@ -37,6 +37,9 @@ void TCustomPanel::Dispatch(TMessage& message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+      // While a button is held the panel keeps the mouse, so a drag goes on
+      // when the pointer leaves it and the release comes back to it.
+      SetCapture(Handle());
       if (OnMouseDown) {
         const TMouseButton button = message.Msg == WM_LBUTTONDOWN   ? TMouseButton::Left
                                     : message.Msg == WM_RBUTTONDOWN ? TMouseButton::Right
@@ -47,6 +50,7 @@ void TCustomPanel::Dispatch(TMessage& message) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
+      if (GetCapture() == Handle()) ReleaseCapture();
       if (OnMouseUp) {
         const TMouseButton button = message.Msg == WM_LBUTTONUP   ? TMouseButton::Left
                                     : message.Msg == WM_RBUTTONUP ? TMouseButton::Right

@@ -1,21 +1,58 @@
 #include "pointer_watcher.h"
 
+#include "frame_resources.h"
+
 namespace clarivex {
 
 UniqueHook PointerWatcherHook;
 
 namespace {
 
+FrameResources* Watched = nullptr;
+
+// A low-level mouse hook (the journal hooks are gone from current Windows):
+// it runs on our own thread for every pointer event of the desktop, so it
+// does only flag updates and, while a glow is shown, one window lookup.
 LRESULT CALLBACK PointerWatcherProc(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && Watched && PointerWatcherHook) {
+    switch (wParam) {
+      case WM_LBUTTONUP:
+      case WM_RBUTTONUP:
+        Watched->Released = true;
+        break;
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+        Watched->Released = false;
+        break;
+      case WM_MOUSEMOVE:
+        if (Watched->HoverStrip) {
+          const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+          const HWND under = WindowFromPoint(event->pt);
+          if (under != Watched->HoverStrip && under != Watched->GlowWindow) {
+            SetWindowPos(Watched->GlowWindow, HWND_TOP, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+            Watched->HoverStrip = nullptr;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
   return CallNextHookEx(PointerWatcherHook.get(), code, wParam, lParam);
 }
 
 }  // namespace
 
-void InstallPointerWatcher() {
-  // A low-level mouse hook sees the pointer over every program; a failure
-  // only means the watcher does not run.
+void InstallPointerWatcher(FrameResources* resources) {
+  Watched = resources;
+  // A failure only means the watcher does not run.
   PointerWatcherHook.reset(SetWindowsHookExA(WH_MOUSE_LL, PointerWatcherProc, GetModuleHandleA(nullptr), 0));
+}
+
+void RemovePointerWatcher() {
+  PointerWatcherHook.reset();
+  Watched = nullptr;
 }
 
 }  // namespace clarivex

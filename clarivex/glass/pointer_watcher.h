@@ -1,14 +1,19 @@
 // The pointer watcher: a low-level mouse hook of the main program that keeps
-// track of the mouse button and of the caption-button glow.
+// FrameResources' Released flag in step with the mouse buttons and hides a
+// caption button's glow once the pointer has left the caption strip.
 #pragma once
 
 #include "win_handles.h"
 
 namespace clarivex {
 
+struct FrameResources;
+
 // Installed by the start sequence, removed when the hook library is unbound.
 extern UniqueHook PointerWatcherHook;
 
-void InstallPointerWatcher();
+// Watches the pointer on behalf of these shared frame resources.
+void InstallPointerWatcher(FrameResources* resources);
+void RemovePointerWatcher();
 
 }  // namespace clarivex

@@ -128,8 +128,5 @@ void VitrioGlass::PrepareWindows() {
 }
 
 // The behaviour of the three handlers comes with the caption interaction.
-void VitrioGlass::StripMouseMove(forms::TCustomPanel&, WPARAM, int, int) {}
-void VitrioGlass::StripMouseDown(forms::TCustomPanel&, forms::TMouseButton, WPARAM, int, int) {}
-void VitrioGlass::StripMouseUp(forms::TCustomPanel&, forms::TMouseButton, WPARAM, int, int) {}
 
 }  // namespace clarivex

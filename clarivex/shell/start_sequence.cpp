@@ -23,7 +23,7 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
   BindHookLibrary();
   Timer1->SetEnabled(true);
   Button6->SetEnabled(false);
-  InstallPointerWatcher();
+  InstallPointerWatcher(&Engine->Resources);
   ProgressBar1->SetPosition(80);
   // The dialog's own font object: a font chosen later reaches new captions.
   Engine->Resources.TitleFont = &FontDialog1->Font;

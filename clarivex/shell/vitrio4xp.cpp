@@ -37,7 +37,7 @@ void ShowError(const std::string& message) {
 
 TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
     : forms::TForm(owner, ControlWindowDesign()),
-      binding_(kHookLibraryFile, ShowError, [] { PointerWatcherHook.reset(); }) {
+      binding_(kHookLibraryFile, ShowError, [] { RemovePointerWatcher(); }) {
   Vitrio4XP = this;
   Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
   PaintSplashPicture(Image1->Picture, 600, 200);
