@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "my_vitrio_panel.h"
+#include "standard_window_menu.h"
 #include "vitrio_glass.h"
 
 namespace clarivex {
@@ -173,11 +174,22 @@ void VitrioGlass::StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButto
         }
       }
       Resources->Released = false;
-    } else if (button == forms::TMouseButton::Right && WindowMenu && Strips[0]) {
-      const RECT strip = Strips[0]->BoundsRect();
-      const BOOL command = TrackPopupMenu(WindowMenu, TPM_RETURNCMD, x + strip.left, y + strip.top, 0,
-                                          Strips[0]->Handle(), nullptr);
-      if (command != 0) SendMessageA(Target, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+    } else if (button == forms::TMouseButton::Right && Strips[0]) {
+      UniqueMenu standardMenu;
+      HMENU menu = WindowMenu;
+      if (!menu) {
+        standardMenu.reset(BuildStandardWindowMenu(Target));
+        menu = standardMenu.get();
+      }
+      if (menu) {
+        const RECT strip = Strips[0]->BoundsRect();
+        const BOOL command =
+            TrackPopupMenu(menu, TPM_RETURNCMD, x + strip.left, y + strip.top, 0, Strips[0]->Handle(), nullptr);
+        if (command != 0) SendMessageA(Target, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+      }
+      // The menu has taken the button's release: recording a press now would
+      // leave the pointer "held" and turn the next hover into a drag.
+      return;
     }
   } else if (button == forms::TMouseButton::Left) {
     Resources->Released = false;

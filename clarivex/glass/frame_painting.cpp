@@ -122,7 +122,9 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   const RECT strip = Strips[0]->BoundsRect();
   const glass::Placement g =
       glass::GlowPlacement(Buttons[glowing], strip.left, strip.top, image->Width(), image->Height());
-  AddExStyle(glow, WS_EX_LAYERED);
+  // The glow lies over the button it lights: clicks must pass through it to
+  // the caption strip below, or the button could never be pressed.
+  AddExStyle(glow, WS_EX_LAYERED | WS_EX_TRANSPARENT);
   SetWindowPos(glow, HWND_TOPMOST, g.left, g.top, g.width, g.height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   Arrange(false);
   PushLayered(glow, g.left, g.top, g.width, g.height, *image);

@@ -1,0 +1,261 @@
+// The frame in place of the clipped caption and border, driven with real
+// pointer input: caption buttons, the window menu, moving and resizing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "clarivex_session.h"
+#include "wine_test_support.h"
+
+namespace clarivex {
+namespace {
+
+using testing::ChildProcess;
+using testing::ClarivexSession;
+
+// Real pointer input on the X display. Wine routes it exactly as a user's
+// hand would; input injected with SendInput does not reach layered windows
+// under Wine.
+void XdoTool(const std::string& arguments) {
+  ChildProcess xdotool("/usr/bin/xdotool " + arguments, "", SW_HIDE);
+  xdotool.WaitForExit(5000);
+}
+void MoveTo(int x, int y) {
+  XdoTool("mousemove " + std::to_string(x) + " " + std::to_string(y));
+  // The frame handles at most one move per 30 ms.
+  testing::PumpFor(40);
+}
+enum class Press { LeftDown, LeftUp, RightDown, RightUp };
+void Button(Press press) {
+  static const char* const kArguments[] = {"mousedown 1", "mouseup 1", "mousedown 3", "mouseup 3"};
+  XdoTool(kArguments[static_cast<int>(press)]);
+  testing::PumpFor(60);
+}
+// From one point to another in small steps, as a hand drags. The frame
+// drops moves closer than 30 ms to the last one it handled, so the hand
+// rests at the end and twitches across the drag, which the frame then
+// follows to the very end point.
+void DragPath(POINT from, POINT to, int steps = 6) {
+  for (int i = 1; i <= steps; ++i) MoveTo(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+  const bool horizontal = std::abs(to.x - from.x) > std::abs(to.y - from.y);
+  testing::PumpFor(60);
+  MoveTo(to.x + (horizontal ? 0 : 1), to.y + (horizontal ? 1 : 0));
+  testing::PumpFor(60);
+  MoveTo(to.x, to.y);
+  testing::PumpFor(60);
+}
+
+int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
+
+class FrameMouseTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false);
+    session_ = new ClarivexSession(testing::InstalledProgramFolder());
+  }
+  static void TearDownTestSuite() {
+    delete session_;
+    session_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(session_->Started());
+    puppet_ = std::make_unique<ChildProcess>("\"" + testing::ProgramPath("puppet.exe") +
+                                             "\" --title Mouse --rect 300 250 300 200");
+    target_ = testing::WaitForTopLevel("PuppetWindow", "Mouse", puppet_->Id(), 5000);
+    ASSERT_NE(target_, nullptr);
+    ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 3000));
+    testing::PumpFor(300);  // the first caption redraws settle
+    MoveTo(900, 700);       // start away from every frame
+  }
+  void TearDown() override {
+    Button(Press::LeftUp);
+    puppet_.reset();
+  }
+
+  // A point of the caption strip (strip coordinates) on the screen.
+  POINT Caption(int x, int y) const {
+    const RECT t = testing::WindowRect(target_);
+    return POINT{t.left - 19 + x, t.top + CaptionHeight() - 40 + y};
+  }
+  int StripWidth() const {
+    const RECT t = testing::WindowRect(target_);
+    return (t.right - t.left) + 43;
+  }
+  // The middle of caption button 0 close, 1 minimise, 2 maximise.
+  POINT ButtonCenter(int index) const {
+    static const int lefts[] = {-86, -153, -117}, widths[] = {59, 37, 33};
+    return Caption(StripWidth() + lefts[index] + widths[index] / 2, 13 + 12);
+  }
+  void ClickAt(POINT p) {
+    MoveTo(p.x - 3, p.y);
+    MoveTo(p.x, p.y);
+    Button(Press::LeftDown);
+    Button(Press::LeftUp);
+  }
+  static HWND GlowWindow() {
+    for (HWND w : session_->VisiblePanels())
+      if (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) return w;
+    return nullptr;
+  }
+
+  static ClarivexSession* session_;
+  std::unique_ptr<ChildProcess> puppet_;
+  HWND target_ = nullptr;
+};
+
+ClarivexSession* FrameMouseTest::session_ = nullptr;
+
+TEST_F(FrameMouseTest, CloseFiresOnlyWhenReleasedOverTheSameButton) {
+  const POINT close = ButtonCenter(0);
+  MoveTo(close.x, close.y);
+  Button(Press::LeftDown);
+  DragPath(close, Caption(150, 25));  // off the button, still on the caption
+  Button(Press::LeftUp);
+  testing::PumpFor(300);
+  EXPECT_TRUE(puppet_->Running()) << "released away from the button, yet closed";
+  EXPECT_TRUE(IsWindow(target_));
+
+  ClickAt(ButtonCenter(0));
+  EXPECT_TRUE(puppet_->WaitForExit(3000).has_value()) << "the close button did not close the window";
+}
+
+TEST_F(FrameMouseTest, MinimiseButtonMinimises) {
+  ClickAt(ButtonCenter(1));
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsIconic(target_) != FALSE; }, 3000));
+}
+
+TEST_F(FrameMouseTest, MaximiseButtonMaximisesAndThenRestores) {
+  ClickAt(ButtonCenter(2));
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000)) << "not maximised";
+  // The maximised window's frame is built anew; its button row reaches onto
+  // the screen's top edge.
+  ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 3000));
+  testing::PumpFor(400);
+  POINT restore = ButtonCenter(2);
+  restore.y = std::max<LONG>(restore.y, 3);
+  ClickAt(restore);
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+}
+
+TEST_F(FrameMouseTest, RightClickOpensTheWindowMenuAndTheChosenItemReachesTheTarget) {
+  const POINT p = Caption(150, 25);
+  MoveTo(p.x, p.y);
+  Button(Press::RightDown);
+  Button(Press::RightUp);
+  HWND menu = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); },
+                                 3000))
+      << "no window menu";
+  const RECT r = testing::WindowRect(menu);
+  EXPECT_LE(std::abs(r.left - p.x), 2) << "the menu opens at the pointer";
+  // Close is the last item of every window menu.
+  ClickAt(POINT{r.left + 30, r.bottom - 10});
+  EXPECT_TRUE(puppet_->WaitForExit(3000).has_value()) << "Close from the window menu did not reach the target";
+}
+
+TEST_F(FrameMouseTest, AfterTheWindowMenuHoveringTheCaptionDoesNotDrag) {
+  const RECT before = testing::WindowRect(target_);
+  const POINT p = Caption(150, 25);
+  MoveTo(p.x, p.y);
+  Button(Press::RightDown);
+  Button(Press::RightUp);
+  HWND menu = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); },
+                                 3000));
+  // Dismiss it by clicking on the target's client area, then hover the caption.
+  ClickAt(POINT{(before.left + before.right) / 2, before.bottom - 20});
+  DragPath(Caption(100, 25), Caption(200, 30));
+  const RECT after = testing::WindowRect(target_);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+}
+
+TEST_F(FrameMouseTest, DraggingTheCaptionMovesTheTargetAndItsFrameWithBlurHidingTheTarget) {
+  const RECT before = testing::WindowRect(target_);
+  const POINT from = Caption(120, 25);
+  MoveTo(from.x, from.y);
+  Button(Press::LeftDown);
+  DragPath(from, POINT{from.x + 60, from.y + 40});
+  EXPECT_TRUE(GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) << "with blur on the target hides while dragged";
+  Button(Press::LeftUp);
+  testing::PumpFor(200);
+  const RECT after = testing::WindowRect(target_);
+  EXPECT_EQ(after.left - before.left, 60);
+  EXPECT_EQ(after.top - before.top, 40);
+  EXPECT_EQ(after.right - after.left, before.right - before.left) << "a move keeps the size";
+  EXPECT_FALSE(GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) << "shown again at the drop point";
+  // The caption strip went along.
+  bool stripFollowed = false;
+  for (HWND w : session_->VisiblePanels()) {
+    const RECT r = testing::WindowRect(w);
+    if (r.left == after.left - 19 && r.top == after.top + CaptionHeight() - 40) stripFollowed = true;
+  }
+  EXPECT_TRUE(stripFollowed);
+}
+
+TEST_F(FrameMouseTest, EdgesAndTheTopBandResizeTheTarget) {
+  struct Case {
+    const char* what;
+    // the press point from the target rectangle, and the drag
+    POINT (*press)(const RECT&, int caption);
+    int dx, dy;
+    int dLeft, dTop, dWidth, dHeight;
+  };
+  const Case cases[] = {
+      {"top band", [](const RECT& t, int c) { return POINT{t.left + 100, t.top + c - 40 + 5}; }, 0, -30, 0, -30, 0, 30},
+      {"left strip", [](const RECT& t, int) { return POINT{t.left - 10, (t.top + t.bottom) / 2}; }, -25, 0, -25, 0, 25, 0},
+      {"bottom strip", [](const RECT& t, int) { return POINT{(t.left + t.right) / 2, t.bottom + 8}; }, 0, 35, 0, 0, 0, 35},
+      {"right strip", [](const RECT& t, int) { return POINT{t.right + 10, (t.top + t.bottom) / 2}; }, 40, 0, 0, 0, 40, 0},
+  };
+  for (const auto& c : cases) {
+    const RECT before = testing::WindowRect(target_);
+    const POINT from = c.press(before, CaptionHeight());
+    MoveTo(from.x, from.y);
+    Button(Press::LeftDown);
+    DragPath(from, POINT{from.x + c.dx, from.y + c.dy});
+    Button(Press::LeftUp);
+    testing::PumpFor(200);
+    const RECT after = testing::WindowRect(target_);
+    EXPECT_EQ(after.left - before.left, c.dLeft) << c.what;
+    EXPECT_EQ(after.top - before.top, c.dTop) << c.what;
+    EXPECT_EQ((after.right - after.left) - (before.right - before.left), c.dWidth) << c.what;
+    EXPECT_EQ((after.bottom - after.top) - (before.bottom - before.top), c.dHeight) << c.what;
+    MoveTo(900, 700);
+  }
+}
+
+TEST_F(FrameMouseTest, HoveringAButtonShowsOneGlowThatFollowsAndLeavesWithThePointer) {
+  const POINT close = ButtonCenter(0), minimise = ButtonCenter(1);
+  MoveTo(close.x - 2, close.y);
+  MoveTo(close.x, close.y);
+  HWND glow = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (glow = GlowWindow()) != nullptr; }, 2000)) << "no glow";
+  const RECT overClose = testing::WindowRect(glow);
+  EXPECT_LE(overClose.left, close.x);
+  EXPECT_GE(overClose.right, close.x);
+
+  MoveTo(minimise.x, minimise.y);
+  MoveTo(minimise.x + 1, minimise.y);
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        HWND g = GlowWindow();
+        return g && testing::WindowRect(g).left <= minimise.x && testing::WindowRect(g).right >= minimise.x;
+      },
+      2000))
+      << "the glow did not move to the minimise button";
+  int glows = 0;
+  for (HWND w : session_->VisiblePanels())
+    if (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ++glows;
+  EXPECT_EQ(glows, 1);
+
+  MoveTo(minimise.x, minimise.y + 120);  // into the target, off the caption
+  MoveTo(minimise.x, minimise.y + 130);
+  EXPECT_TRUE(testing::PumpUntil([&] { return GlowWindow() == nullptr; }, 2000)) << "the glow stayed";
+}
+
+}  // namespace
+}  // namespace clarivex
