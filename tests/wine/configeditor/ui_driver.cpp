@@ -67,19 +67,24 @@ HWND WaitForShownForm(const testing::ChildProcess& program, const char* classNam
   return form && IsWindowVisible(form) ? form : nullptr;
 }
 
+namespace {
+
+struct ControlSearch {
+  const char* className;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectControl(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ControlSearch*>(param);
+  if (_stricmp(testing::ClassName(window).c_str(), search->className) == 0) search->found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> FindControls(HWND parent, const char* className) {
-  struct Search {
-    const char* className;
-    std::vector<HWND> found;
-  } search{className, {}};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        if (_stricmp(testing::ClassName(window).c_str(), s->className) == 0) s->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ControlSearch search{className, {}};
+  EnumChildWindows(parent, CollectControl, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
