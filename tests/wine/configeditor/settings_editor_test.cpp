@@ -209,5 +209,21 @@ TEST_F(SettingsEditorTest, CancellingTheFontDialogShowsTheUnchangedFont) {
   EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 12));
 }
 
+TEST_F(SettingsEditorTest, AConfirmedFontIsShownAndSaved) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Click(editor_.setFont);
+  const HWND dialog = testing::WaitForMessageBox(program_->Id(), 10000);
+  ASSERT_NE(dialog, nullptr) << "no font dialog";
+  // Choose 20 in the font dialog's size list (cmb3).
+  const HWND size = GetDlgItem(dialog, 0x472);
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(SendMessageA(size, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("20")), CB_ERR);
+  testing::AnswerMessageBox(dialog, IDOK);
+  EXPECT_TRUE(testing::PumpUntil([&] { return TextOf(editor_.fontLabel) == "Tahoma : 20"; }, 10000))
+      << TextOf(editor_.fontLabel);
+  ASSERT_TRUE(SaveAndWaitForChange(""));
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 20));
+}
+
 }  // namespace
 }  // namespace clarivex::uitest
