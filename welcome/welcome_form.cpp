@@ -39,7 +39,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   Label1->Font().SetHeight(-19);
   Label1->Font().SetColor(RGB(255, 255, 255));
 
-  BitBtn1 = new forms::TButton(this, this, "OK", 144, 43, 89, 33);
+  BitBtn1 = new forms::TBitBtn(this, this, "OK", 144, 43, 89, 33);
+  BitBtn1->SetGlyph(art::PaintOkGlyph());
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
 
   OnActivate = [this] { FormActivate(); };

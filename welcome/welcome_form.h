@@ -2,6 +2,7 @@
 // and closes itself when it is activated and finds none.
 #pragma once
 
+#include "bit_btn.h"
 #include "form.h"
 #include "image.h"
 #include "std_controls.h"
@@ -15,7 +16,7 @@ class TForm1 : public forms::TForm {
   forms::TImage* Image2;
   forms::TImage* Image1;
   forms::TLabel* Label1;
-  forms::TButton* BitBtn1;
+  forms::TBitBtn* BitBtn1;
 
  private:
   void FormActivate();

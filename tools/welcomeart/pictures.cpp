@@ -101,6 +101,19 @@ forms::PixelBuffer PaintWelcomeBadge() {
   return buffer;
 }
 
+forms::PixelBuffer PaintOkGlyph() {
+  forms::PixelBuffer buffer(kGlyphSize, kGlyphSize);
+  const forms::PixelView view = buffer.View();
+  for (int y = 0; y < kGlyphSize; ++y) {
+    for (int x = 0; x < kGlyphSize; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float tick = std::max(LineCoverage(px, py, 3, 8.5f, 6.5f, 12, 2.6f), LineCoverage(px, py, 6.5f, 12, 13, 4, 2.6f));
+      if (tick > 0) PutPremultiplied(view, x, y, Mix(Rgb(20, 150, 40), Rgb(10, 110, 30), py / kGlyphSize), tick);
+    }
+  }
+  return buffer;
+}
+
 forms::PixelBuffer PaintWelcomeBadgeOnBackground(const forms::PixelBuffer& background, int x, int y) {
   forms::PixelBuffer result(kBadgeSize, kBadgeSize);
   const forms::PixelView view = result.View();

@@ -22,6 +22,11 @@ forms::PixelBuffer PaintWelcomeBackground();
 // premultiplied alpha.
 forms::PixelBuffer PaintWelcomeBadge();
 
+// The small green tick beside the caption of an OK button (16 x 16), with
+// premultiplied alpha.
+constexpr int kGlyphSize = 16;
+forms::PixelBuffer PaintOkGlyph();
+
 // The badge laid onto the background where the notice shows it, so that the
 // notice can draw both as plain opaque pictures: (x, y) is the badge's place
 // in the background picture.

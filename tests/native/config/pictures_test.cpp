@@ -31,8 +31,10 @@ TEST(WelcomeBackground, WhiteGreetingReadsWellOnIt) {
 }
 
 TEST(Pictures, AreOpaqueOrValidlyPremultiplied) {
-  forms::PixelBuffer pictures[] = {PaintEditorBanner(), PaintWelcomeBackground(), PaintWelcomeBadge()};
-  for (int i = 0; i < 3; ++i) {
+  // The first two are opaque; the others carry premultiplied alpha.
+  forms::PixelBuffer pictures[] = {PaintEditorBanner(), PaintWelcomeBackground(), PaintWelcomeBadge(),
+                                   PaintOkGlyph()};
+  for (int i = 0; i < 4; ++i) {
     const forms::PixelView view = pictures[i].View();
     bool valid = true;
     for (int y = 0; y < view.height; ++y) {

@@ -40,25 +40,25 @@ struct Editor {
   }
 };
 
-class SettingsEditorTest : public testing::Test {
+class SettingsEditorTest : public ::testing::Test {
  protected:
   std::string ConfigPath() const { return folder_.File("clarivex_config"); }
 
   // Starts the editor and finds its controls; fails the test if any is missing.
   void Start() {
-    program_ = std::make_unique<RunningProgram>("ClarivexConfig.exe", "", folder_.Path());
+    program_ = StartProgram("ClarivexConfig.exe", "", folder_.Path());
     ASSERT_TRUE(program_->Started());
-    editor_.form = program_->WaitForWindow("TForm1");
+    editor_.form = WaitForShownForm(*program_, "TForm1");
     ASSERT_NE(editor_.form, nullptr) << "no editor window";
     EXPECT_EQ(TextOf(editor_.form), "Clarivex Setting");
-    editor_.plainGlass = FindControl(editor_.form, "Button", "Glass (Hardware acceleration)");
-    editor_.blurredGlass = FindControl(editor_.form, "Button", "Glass with Blur (*)");
-    editor_.lighting = FindControl(editor_.form, "Button", "Enable Dynamic Lighting");
-    editor_.setFont = FindControl(editor_.form, "Button", "Set Font...");
-    editor_.save = FindControl(editor_.form, "Button", "&Save");
+    editor_.plainGlass = testing::FindChild(editor_.form, "Button", "Glass (Hardware acceleration)");
+    editor_.blurredGlass = testing::FindChild(editor_.form, "Button", "Glass with Blur (*)");
+    editor_.lighting = testing::FindChild(editor_.form, "Button", "Enable Dynamic Lighting");
+    editor_.setFont = testing::FindChild(editor_.form, "Button", "Set Font...");
+    editor_.save = testing::FindChild(editor_.form, "Button", "&Save");
     const std::vector<HWND> combos = FindControls(editor_.form, "ComboBox");
     editor_.lightingStyle = combos.empty() ? nullptr : combos.front();
-    const HWND titleBar = FindControl(editor_.form, "TGroupBox", "TitleBar");
+    const HWND titleBar = testing::FindChild(editor_.form, "TGroupBox", "TitleBar");
     const std::vector<HWND> labels = titleBar ? FindControls(titleBar, "Static") : std::vector<HWND>{};
     editor_.fontLabel = labels.empty() ? nullptr : labels.front();
     for (HWND control : {editor_.plainGlass, editor_.blurredGlass, editor_.lighting, editor_.setFont, editor_.save,
@@ -70,18 +70,18 @@ class SettingsEditorTest : public testing::Test {
   // Clicks "&Save" and waits until the file differs from `before`.
   bool SaveAndWaitForChange(const std::string& before) {
     Click(editor_.save);
-    return WaitUntil([&] { return FileExists(ConfigPath()) && ReadFileBytes(ConfigPath()) != before; });
+    return testing::PumpUntil([&] { return FileExists(ConfigPath()) && ReadFileBytes(ConfigPath()) != before; }, 10000);
   }
 
   // Clicks "&Save", which must answer with a message box; returns its text
   // after closing it.
   std::string SaveExpectingMessage() {
     Click(editor_.save);
-    const HWND box = program_->WaitForDialog();
+    const HWND box = testing::WaitForMessageBox(program_->Id(), 10000);
     if (!box) return "(no message box)";
-    const std::string text = MessageBoxText(box);
-    Answer(box, IDOK);
-    WaitUntil([&] { return !IsWindow(box); });
+    const std::string text = testing::MessageBoxText(box);
+    testing::AnswerMessageBox(box, IDOK);
+    testing::PumpUntil([&] { return !IsWindow(box); }, 10000);
     // The click's handler has returned once the editor answers again.
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(editor_.form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
@@ -89,7 +89,7 @@ class SettingsEditorTest : public testing::Test {
   }
 
   TempFolder folder_;
-  std::unique_ptr<RunningProgram> program_;
+  std::unique_ptr<testing::ChildProcess> program_;
   Editor editor_;
 };
 
@@ -141,7 +141,7 @@ const LoadCase kLoadCases[] = {
      SavedFile(true, true, 0, "Tahoma", 12)},
 };
 
-class SettingsEditorLoadTest : public SettingsEditorTest, public testing::WithParamInterface<LoadCase> {};
+class SettingsEditorLoadTest : public SettingsEditorTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(SettingsEditorLoadTest, ShowsTheFileAndSavesWhatItShows) {
   const LoadCase& c = GetParam();
@@ -158,17 +158,19 @@ TEST_P(SettingsEditorLoadTest, ShowsTheFileAndSavesWhatItShows) {
   EXPECT_EQ(ReadFileBytes(ConfigPath()), c.saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsEditorLoadTest, testing::ValuesIn(kLoadCases));
+INSTANTIATE_TEST_SUITE_P(Files, SettingsEditorLoadTest, ::testing::ValuesIn(kLoadCases));
 
 TEST_F(SettingsEditorTest, GlassChoiceSwitchesTheLightingControls) {
   ASSERT_NO_FATAL_FAILURE(Start());
   Click(editor_.plainGlass);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(editor_.lighting) && !IsWindowEnabled(editor_.lightingStyle); }));
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] { return !IsWindowEnabled(editor_.lighting) && !IsWindowEnabled(editor_.lightingStyle); }, 10000));
   EXPECT_FALSE(IsChecked(editor_.blurredGlass));
   // The lighting choice is kept while the controls are off.
   EXPECT_TRUE(IsChecked(editor_.lighting));
   Click(editor_.blurredGlass);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(editor_.lighting) && IsWindowEnabled(editor_.lightingStyle); }));
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] { return IsWindowEnabled(editor_.lighting) && IsWindowEnabled(editor_.lightingStyle); }, 10000));
   EXPECT_FALSE(IsChecked(editor_.plainGlass));
 }
 
@@ -199,12 +201,28 @@ TEST_F(SettingsEditorTest, AFileThatCannotBeReplacedGivesAMessageNamingIt) {
 TEST_F(SettingsEditorTest, CancellingTheFontDialogShowsTheUnchangedFont) {
   ASSERT_NO_FATAL_FAILURE(Start());
   Click(editor_.setFont);
-  const HWND dialog = program_->WaitForDialog();
+  const HWND dialog = testing::WaitForMessageBox(program_->Id(), 10000);
   ASSERT_NE(dialog, nullptr) << "no font dialog";
-  Answer(dialog, IDCANCEL);
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(editor_.fontLabel) == "Tahoma : 12"; })) << TextOf(editor_.fontLabel);
+  testing::AnswerMessageBox(dialog, IDCANCEL);
+  EXPECT_TRUE(testing::PumpUntil([&] { return TextOf(editor_.fontLabel) == "Tahoma : 12"; }, 10000)) << TextOf(editor_.fontLabel);
   ASSERT_TRUE(SaveAndWaitForChange(""));
   EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 12));
+}
+
+TEST_F(SettingsEditorTest, AConfirmedFontIsShownAndSaved) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Click(editor_.setFont);
+  const HWND dialog = testing::WaitForMessageBox(program_->Id(), 10000);
+  ASSERT_NE(dialog, nullptr) << "no font dialog";
+  // Choose 20 in the font dialog's size list (cmb3).
+  const HWND size = GetDlgItem(dialog, 0x472);
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(SendMessageA(size, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("20")), CB_ERR);
+  testing::AnswerMessageBox(dialog, IDOK);
+  EXPECT_TRUE(testing::PumpUntil([&] { return TextOf(editor_.fontLabel) == "Tahoma : 20"; }, 10000))
+      << TextOf(editor_.fontLabel);
+  ASSERT_TRUE(SaveAndWaitForChange(""));
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 20));
 }
 
 }  // namespace

@@ -6,41 +6,6 @@
 #include "protocol.h"
 
 namespace clarivex::uitest {
-namespace {
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path);
-  return folder.substr(0, folder.find_last_of('\\'));
-}
-
-struct EnumState {
-  const char* className;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectByClass(HWND window, LPARAM state) {
-  auto* s = reinterpret_cast<EnumState*>(state);
-  char name[256] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (lstrcmpiA(name, s->className) == 0) s->found.push_back(window);
-  return TRUE;
-}
-
-}  // namespace
-
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (done()) return true;
-    if (GetTickCount() - start > timeoutMs) return false;
-    // Keep our own windows answering while we wait.
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    Sleep(20);
-  }
-}
 
 TempFolder::TempFolder() {
   char base[MAX_PATH] = {};
@@ -84,70 +49,43 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-RunningProgram::RunningProgram(const std::string& exeName, const std::string& arguments, const std::string& folder) {
-  std::string commandLine = "\"" + ProgramFolder() + "\\" + exeName + "\"";
+std::unique_ptr<testing::ChildProcess> StartProgram(const std::string& exeName, const std::string& arguments,
+                                                    const std::string& folder) {
+  std::string commandLine = "\"" + testing::ProgramPath(exeName) + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                     &info)) {
-    CloseHandle(info.hThread);
-    process_.reset(info.hProcess);
-    id_ = info.dwProcessId;
-  }
+  return std::make_unique<testing::ChildProcess>(commandLine, folder);
 }
 
-RunningProgram::~RunningProgram() {
-  if (!process_ || WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0) return;
-  for (HWND window : TopLevelWindows("TForm1", false)) PostMessageA(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process_.get(), 3000) != WAIT_OBJECT_0) {
-    TerminateProcess(process_.get(), 1);
-    WaitForSingleObject(process_.get(), 3000);
-  }
-}
-
-bool RunningProgram::WaitForExit(DWORD timeoutMs) {
-  return process_ && WaitUntil([&] { return WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0; }, timeoutMs);
-}
-
-std::vector<HWND> RunningProgram::TopLevelWindows(const char* className, bool visibleOnly) const {
-  EnumState state{className, {}};
-  EnumWindows(CollectByClass, reinterpret_cast<LPARAM>(&state));
-  std::vector<HWND> mine;
-  for (HWND window : state.found) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == id_ && (!visibleOnly || IsWindowVisible(window))) mine.push_back(window);
-  }
-  return mine;
-}
-
-HWND RunningProgram::WaitForWindow(const char* className, DWORD timeoutMs) {
-  HWND found = nullptr;
-  WaitUntil(
+HWND WaitForShownForm(const testing::ChildProcess& program, const char* className) {
+  HWND form = nullptr;
+  testing::PumpUntil(
       [&] {
-        const std::vector<HWND> windows = TopLevelWindows(className, true);
-        found = windows.empty() ? nullptr : windows.front();
-        return found != nullptr;
+        form = testing::FindTopLevel(className, nullptr, program.Id());
+        return form && IsWindowVisible(form);
       },
-      timeoutMs);
-  return found;
+      10000);
+  return form && IsWindowVisible(form) ? form : nullptr;
 }
 
-HWND RunningProgram::WaitForDialog(DWORD timeoutMs) { return WaitForWindow("#32770", timeoutMs); }
+namespace {
+
+struct ControlSearch {
+  const char* className;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectControl(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ControlSearch*>(param);
+  if (_stricmp(testing::ClassName(window).c_str(), search->className) == 0) search->found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
 
 std::vector<HWND> FindControls(HWND parent, const char* className) {
-  EnumState state{className, {}};
-  EnumChildWindows(parent, CollectByClass, reinterpret_cast<LPARAM>(&state));
-  return state.found;
-}
-
-HWND FindControl(HWND parent, const char* className, const std::string& caption) {
-  for (HWND control : FindControls(parent, className)) {
-    if (TextOf(control) == caption) return control;
-  }
-  return nullptr;
+  ControlSearch search{className, {}};
+  EnumChildWindows(parent, CollectControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 std::string TextOf(HWND window) {
@@ -158,17 +96,6 @@ std::string TextOf(HWND window) {
   return std::string(text);
 }
 
-std::string MessageBoxText(HWND box) {
-  std::string text;
-  for (HWND label : FindControls(box, "Static")) {
-    const std::string part = TextOf(label);
-    if (part.empty()) continue;
-    if (!text.empty()) text += "\n";
-    text += part;
-  }
-  return text;
-}
-
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
 bool IsChecked(HWND button) {
@@ -176,8 +103,6 @@ bool IsChecked(HWND button) {
   SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
   return state == BST_CHECKED;
 }
-
-void Answer(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0); }
 
 FakeControlWindow::FakeControlWindow() {
   static const bool registered = [] {

@@ -1,20 +1,19 @@
-// Driving our programs from outside, as a user or a screen reader would: start
-// one in a folder of its own, find its windows and controls by class and
-// caption, read their states, and answer its message boxes.
+// What the tests of the settings editor and the welcome notice add to the
+// shared Wine test support: a working folder per run, file contents, controls
+// by class, button clicks and states, and a stand-in for Clarivex's control
+// window.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "win_handles.h"
+#include "wine_test_support.h"
 
 namespace clarivex::uitest {
-
-// Polls `done` until it holds or `timeoutMs` has passed; true if it held.
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
 // A new empty folder under the temporary folder, removed with its files.
 class TempFolder {
@@ -37,43 +36,21 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 
-// One of our programs (found next to the test executable) started in
-// `folder`; ended on destruction if it is still running.
-class RunningProgram {
- public:
-  RunningProgram(const std::string& exeName, const std::string& arguments, const std::string& folder);
-  ~RunningProgram();
-  RunningProgram(const RunningProgram&) = delete;
-  RunningProgram& operator=(const RunningProgram&) = delete;
+// One of our programs, started in `folder` with `arguments`.
+std::unique_ptr<testing::ChildProcess> StartProgram(const std::string& exeName, const std::string& arguments,
+                                                    const std::string& folder);
+// The program's form of `className` once it is shown, or null.
+HWND WaitForShownForm(const testing::ChildProcess& program, const char* className);
 
-  bool Started() const { return static_cast<bool>(process_); }
-  bool WaitForExit(DWORD timeoutMs = 10000);
-  // The program's visible top-level window of `className`, waited for.
-  HWND WaitForWindow(const char* className, DWORD timeoutMs = 10000);
-  // A visible dialog box of the program ("#32770"): a message box or a
-  // common dialog. Null if none appeared in time.
-  HWND WaitForDialog(DWORD timeoutMs = 10000);
-  std::vector<HWND> TopLevelWindows(const char* className, bool visibleOnly) const;
-
- private:
-  UniqueKernelHandle process_;
-  DWORD id_ = 0;
-};
-
-// The descendant of `parent` with this window class and caption, or null.
-HWND FindControl(HWND parent, const char* className, const std::string& caption);
-// All descendants of `parent` of this window class.
+// All descendants of `parent` of this window class, in creation order.
 std::vector<HWND> FindControls(HWND parent, const char* className);
+// A control's text asked of its own thread (WM_GETTEXT).
 std::string TextOf(HWND window);
-// The texts of a message box's static controls, joined by line breaks.
-std::string MessageBoxText(HWND box);
 
 // Clicks a button as the mouse would; posted, so that a message box the
 // click opens does not block the test.
 void Click(HWND button);
 bool IsChecked(HWND button);
-// Answers a dialog box with OK or Cancel.
-void Answer(HWND dialog, int command);
 
 // A hidden top-level window of Clarivex's control window class in the test
 // process: to the other programs, Clarivex is running.
@@ -81,7 +58,6 @@ class FakeControlWindow {
  public:
   FakeControlWindow();
   HWND Handle() const { return window_.get(); }
-  void Destroy() { window_.reset(); }
 
  private:
   UniqueWindow window_;

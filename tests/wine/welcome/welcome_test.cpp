@@ -47,15 +47,15 @@ HWND GreetingLabel(HWND form) {
 bool Activate(HWND window) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     SetForegroundWindow(window);
-    if (WaitUntil([&] { return GetForegroundWindow() == window; }, 1000)) {
-      WaitUntil([] { return false; }, 300);
+    if (testing::PumpUntil([&] { return GetForegroundWindow() == window; }, 1000)) {
+      testing::PumpFor(300);
       if (GetForegroundWindow() == window) return true;
     }
   }
   return false;
 }
 
-class WelcomeStartTest : public testing::TestWithParam<const char*> {
+class WelcomeStartTest : public ::testing::TestWithParam<const char*> {
  protected:
   TempFolder folder_;
 };
@@ -63,8 +63,8 @@ class WelcomeStartTest : public testing::TestWithParam<const char*> {
 TEST_P(WelcomeStartTest, GreetsWhileClarivexRunsHidden) {
   FakeControlWindow clarivex;
   ASSERT_FALSE(IsWindowVisible(clarivex.Handle()));
-  RunningProgram welcome("clvxwelcome.exe", GetParam(), folder_.Path());
-  const HWND form = welcome.WaitForWindow("TForm1");
+  const auto welcome = StartProgram("clvxwelcome.exe", GetParam(), folder_.Path());
+  const HWND form = WaitForShownForm(*welcome, "TForm1");
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(TextOf(form), "Welcome");
   // Its own taskbar button: an unowned window that asks for one.
@@ -72,51 +72,51 @@ TEST_P(WelcomeStartTest, GreetsWhileClarivexRunsHidden) {
   EXPECT_TRUE(GetWindowLongPtrA(form, GWL_EXSTYLE) & WS_EX_APPWINDOW);
   const HWND label = GreetingLabel(form);
   ASSERT_NE(label, nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(label) == kGreeting; })) << TextOf(label);
+  EXPECT_TRUE(testing::PumpUntil([&] { return TextOf(label) == kGreeting; }, 10000)) << TextOf(label);
   EXPECT_TRUE(IsWindowVisible(form));
 
-  const HWND ok = FindControl(form, "Button", "OK");
+  const HWND ok = testing::FindChild(form, "Button", "OK");
   ASSERT_NE(ok, nullptr);
   Click(ok);
-  EXPECT_TRUE(welcome.WaitForExit());
+  EXPECT_TRUE(welcome->WaitForExit(10000).has_value());
 }
 
 TEST_P(WelcomeStartTest, ClosesByItselfWithoutClarivex) {
-  RunningProgram welcome("clvxwelcome.exe", GetParam(), folder_.Path());
-  ASSERT_TRUE(welcome.Started());
-  EXPECT_TRUE(welcome.WaitForExit());
+  const auto welcome = StartProgram("clvxwelcome.exe", GetParam(), folder_.Path());
+  ASSERT_TRUE(welcome->Started());
+  EXPECT_TRUE(welcome->WaitForExit(10000).has_value());
 }
 
-std::string CommandLineName(const testing::TestParamInfo<const char*>& param) {
+std::string CommandLineName(const ::testing::TestParamInfo<const char*>& param) {
   static const char* const kNames[] = {"start", "none", "other"};
   return kNames[param.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, WelcomeStartTest, testing::Values("start", "", "something else"),
+INSTANTIATE_TEST_SUITE_P(CommandLines, WelcomeStartTest, ::testing::Values("start", "", "something else"),
                          CommandLineName);
 
 TEST(WelcomeActivationTest, ClosesAtTheFirstActivationAfterClarivexEnded) {
   TempFolder folder;
   auto clarivex = std::make_unique<FakeControlWindow>();
-  RunningProgram welcome("clvxwelcome.exe", "start", folder.Path());
-  const HWND form = welcome.WaitForWindow("TForm1");
+  const auto welcome = StartProgram("clvxwelcome.exe", "start", folder.Path());
+  const HWND form = WaitForShownForm(*welcome, "TForm1");
   ASSERT_NE(form, nullptr);
   const HWND label = GreetingLabel(form);
-  ASSERT_TRUE(WaitUntil([&] { return TextOf(label) == kGreeting; }));
+  ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(label) == kGreeting; }, 10000));
 
   // Activated again while Clarivex runs: it stays.
   OtherWindow other;
   ASSERT_TRUE(Activate(other.Handle()));
   ASSERT_TRUE(Activate(form));
-  EXPECT_FALSE(welcome.WaitForExit(500));
+  EXPECT_FALSE(welcome->WaitForExit(500).has_value());
   EXPECT_EQ(TextOf(label), kGreeting);
 
   // Clarivex has quit: the notice keeps its greeting until it is activated.
   clarivex.reset();
   ASSERT_TRUE(Activate(other.Handle()));
-  EXPECT_FALSE(welcome.WaitForExit(500));
+  EXPECT_FALSE(welcome->WaitForExit(500).has_value());
   SetForegroundWindow(form);
-  EXPECT_TRUE(welcome.WaitForExit());
+  EXPECT_TRUE(welcome->WaitForExit(10000).has_value());
 }
 
 }  // namespace
