@@ -17,7 +17,7 @@ wine_session_start() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [[ "$keep_display" != "--keep-display" || -z "${DISPLAY:-}" ]]; then
     local n; n=$(wine_session_free_display)
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${CLARIVEX_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
     WINE_SESSION_XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
