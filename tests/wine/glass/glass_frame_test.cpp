@@ -289,6 +289,57 @@ TEST_F(GlassFrameTest, ButtonStyleAndTitleChangesRedrawTheCaptionOnlyWhenTheyCha
   SetWindowLongPtrA(target_, GWL_STYLE, style);
 }
 
+TEST_F(GlassFrameTest, ButtonsShowTheSpriteFrameOfTheirStateAndTheTargetsActivity) {
+  Adopt();
+  struct Case {
+    bool active;
+    int state;
+    int frame;
+  };
+  const Case cases[] = {{true, 0, 0}, {false, 0, 3}, {false, 1, 1}, {true, 2, 2}, {true, 3, 3}};
+  for (const Case& c : cases) {
+    frame_->Active = c.active;
+    frame_->Buttons[0].State = c.state;
+    frame_->UpdateStrip(0, true);
+    const forms::PixelView strip = frame_->StripBmps[0]->Pixels();
+    const int closeLeft = strip.width - 86;
+    EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(strip.At(closeLeft + 29, 25)), testing::ButtonColour(0, c.frame))
+        << "active " << c.active << ", state " << c.state;
+  }
+}
+
+TEST_F(GlassFrameTest, OneGlowWindowFollowsTheFirstHotButton) {
+  Adopt();
+  const HWND glow = frame_->GlowPanel->Handle();
+  const RECT strip = testing::WindowRect(Strip(0));
+  const int stripW = strip.right - strip.left;
+  struct Case {
+    const char* what;
+    int states[3];
+    int glowing;  // -1: none
+    int glowWidth;
+  };
+  const Case cases[] = {{"minimise hot", {0, 1, 0}, 1, 49},
+                        {"maximise hot", {0, 0, 1}, 2, 45},
+                        {"close and maximise hot", {1, 0, 1}, 0, 71},
+                        {"none hot", {0, 2, 0}, -1, 0}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) frame_->Buttons[i].State = c.states[i];
+    frame_->UpdateStrip(0, true);
+    if (c.glowing < 0) {
+      EXPECT_FALSE(IsWindowVisible(glow)) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(IsWindowVisible(glow)) << c.what;
+    const glass::ButtonGeometry& b = glass::kCaptionButtons[static_cast<std::size_t>(c.glowing)];
+    EXPECT_EQ(BoxOf(glow), (Box{strip.left + stripW + b.left - 6, strip.top + b.top - 5, c.glowWidth, 35})) << c.what;
+    EXPECT_TRUE(GetWindowLongPtrA(glow, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.what;
+    EXPECT_EQ(resources_.GlowWindow, glow) << c.what;
+    EXPECT_EQ(resources_.HoverStrip, Strip(0)) << c.what;
+    EXPECT_EQ(VisibleBelow(target_, 1), std::vector<HWND>{Strip(3)}) << c.what << ": the frame left its target";
+  }
+}
+
 // A window of this process with a known icon: Wine cannot draw another
 // process's icons, so the icon copy is checked here, in the strip's bitmap.
 class IconTarget {
