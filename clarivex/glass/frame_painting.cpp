@@ -116,7 +116,11 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
                                     Resources->MaxButtonGlowBmp};
   forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
   if (!image || !Strips[0]) {
-    SetWindowPos(glow, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    // Hiding a hidden window changes nothing but costs a window-manager
+    // round under Wine on every redraw of the caption.
+    if (IsWindowVisible(glow)) {
+      SetWindowPos(glow, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    }
     return;
   }
   const RECT strip = Strips[0]->BoundsRect();

@@ -4,9 +4,6 @@
 #pragma once
 
 #include <windows.h>
-// <windows.h> defines Yield away (an old 16-bit call); the screen source
-// interface has a method of that name.
-#undef Yield
 
 #include <memory>
 
@@ -14,6 +11,10 @@
 #include "component.h"
 #include "screen_cache_core.h"
 #include "win_handles.h"
+
+#ifdef Yield  // <windows.h>'s, see screen_source.h
+#undef Yield
+#endif
 
 namespace clarivex {
 

@@ -3,6 +3,12 @@
 
 #include "pixel_view.h"
 
+// <windows.h> defines Yield away (an old 16-bit call); this interface has a
+// method of that name, so it must not be expanded where both meet.
+#ifdef Yield
+#undef Yield
+#endif
+
 namespace clarivex::glass {
 
 // The screen as the cache sees it. On Windows this copies from the desktop

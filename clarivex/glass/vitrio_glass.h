@@ -30,8 +30,9 @@ class VitrioGlass {
   // Builds the nine windows (hidden, top-level, non-activating) and every
   // bitmap; owner is the control window, which also owns the panels.
   VitrioGlass(forms::TComponent* owner, FrameResources* resources);
-  // Deletes whatever panels CloseFrame has not freed; the bitmaps go with
-  // their owners.
+  // Deletes whatever panels CloseFrame has not freed (a frame deleted at
+  // quit without closing), so that no panel calls back into a deleted frame;
+  // the bitmaps are released by their owning pointers.
   ~VitrioGlass();
   VitrioGlass(const VitrioGlass&) = delete;
   VitrioGlass& operator=(const VitrioGlass&) = delete;

@@ -28,9 +28,15 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
   if (!RepairEnabled || !RunningUnderWine() || !IsWindow(target) || !IsWindowVisible(target)) return;
   // A topmost target would drag non-topmost frame windows into its band.
   if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
+  // Only a target that no other ordinary window covers is repaired (the
+  // active window, as a rule): with other programs' windows above it, their
+  // raises race with ours on the display, and Wine reads the display's
+  // stacking back into the window list, so the repair could not keep them.
   std::vector<HWND> above;
   for (HWND w = GetWindow(target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
-    if (IsWindowVisible(w)) above.push_back(w);
+    if (!IsWindowVisible(w)) continue;
+    if (!(GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return;
+    above.push_back(w);
   }
   for (auto it = frameTopDown.rbegin(); it != frameTopDown.rend(); ++it) {
     if (*it && IsWindowVisible(*it)) Raise(*it);

@@ -17,11 +17,12 @@ namespace clarivex {
 bool RunningUnderWine();
 
 // frameTopDown: the frame's windows directly below target in Win32 order,
-// topmost first (null entries are skipped; hidden ones too). Raises them
-// from the bottom up, then the target, then every visible window above the
-// target from the bottom up: the Win32 order of all these windows is
-// unchanged, the user's own windows keep their order among themselves, and
-// the display now shows the frame below its target.
+// topmost first (null entries are skipped; hidden ones too). When no other
+// ordinary window lies above the target, raises them from the bottom up,
+// then the target, then the topmost windows above it from the bottom up: the
+// Win32 order of all these windows is unchanged, the user's own windows keep
+// their order among themselves, and the display now shows the frame below
+// its target. A target with other ordinary windows above it is left alone.
 void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown);
 
 // For measuring the plain stacking: the repair can be switched off.

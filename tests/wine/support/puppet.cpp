@@ -16,6 +16,35 @@
 namespace {
 
 bool InSelfSend = false;
+LRESULT PostedPaints = 0;
+
+// Handles one message; false once WM_QUIT has come.
+bool Handle(MSG& msg) {
+  if (msg.message == WM_QUIT) return false;
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+  return true;
+}
+
+// The message loop tells posted WM_PAINT messages from generated ones: each
+// kind is fetched by its own queue filter, everything else around them.
+void RunMessageLoop() {
+  MSG msg;
+  for (;;) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+    while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+      ++PostedPaints;
+      if (!Handle(msg)) return;
+    }
+    while (PeekMessageA(&msg, nullptr, 0, WM_PAINT - 1, PM_REMOVE) ||
+           PeekMessageA(&msg, nullptr, WM_PAINT + 1, 0xFFFFFFFFu, PM_REMOVE)) {
+      if (!Handle(msg)) return;
+    }
+    while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT)) {
+      if (!Handle(msg)) return;
+    }
+  }
+}
 
 LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   // Messages sent to itself on request are only there to be seen by hooks.
@@ -33,6 +62,8 @@ LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
       InSelfSend = false;
       return 1;
     }
+    case clarivex::testing::kPostedPaintCount:
+      return PostedPaints;
     case clarivex::testing::kDestroySelf:
       DestroyWindow(window);
       return 0;
@@ -86,10 +117,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                     w / 2, h / 2, top, nullptr, instance, nullptr);
   }
   if (!hidden) ShowWindow(top, SW_SHOWNORMAL);
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  RunMessageLoop();
   return 0;
 }

@@ -1,0 +1,89 @@
+// What every Windows-side glass test needs: a stand-in control window (the
+// hook library sends its events there), the hook library itself so that
+// region requests are carried out, a target window in another process, and
+// frames built around it in the order the frame list uses.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "component.h"
+#include "frame_resources.h"
+#include "hook_api.h"
+#include "protocol.h"
+#include "vitrio_glass.h"
+#include "wine_test_support.h"
+
+namespace clarivex::testing {
+
+// A window of the control window's class that answers every event with 0.
+class ControlWindowStandIn {
+ public:
+  ControlWindowStandIn() {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kControlWindowClass;
+    RegisterClassExA(&wc);
+    window_.reset(CreateWindowExA(0, kControlWindowClass, "control", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr));
+  }
+
+ private:
+  UniqueWindow window_;
+};
+
+// The hook library, loaded after the control window exists, hook set.
+class HookLibraryLoaded {
+ public:
+  HookLibraryLoaded() : module_(LoadLibraryA(kHookLibraryFile)) {
+    if (!module_) return;
+    auto set = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kSetHookExport));
+    remove_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kRemoveHookExport));
+    if (set && remove_) set();
+  }
+  ~HookLibraryLoaded() {
+    if (remove_) remove_();
+  }
+  bool Loaded() const { return remove_ != nullptr; }
+
+ private:
+  UniqueModule module_;
+  HookLibraryEntry remove_ = nullptr;
+};
+
+inline std::unique_ptr<ChildProcess> StartTarget(const std::string& title, int x, int y, int w, int h) {
+  return std::make_unique<ChildProcess>("\"" + ProgramPath("puppet.exe") + "\" --title \"" + title + "\" --rect " +
+                                        std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                                        std::to_string(h));
+}
+
+// The frame list's creation order, then the adoption's clip, arrange, show,
+// arrange and backdrop fill.
+inline std::unique_ptr<VitrioGlass> AdoptWithFrame(forms::TComponent* owner, FrameResources* resources, HWND target) {
+  auto frame = std::make_unique<VitrioGlass>(owner, resources);
+  frame->SetTarget(target);
+  frame->LoadWindowMenu();
+  frame->PrepareWindows();
+  GetWindowTextA(target, frame->Title, 255);
+  frame->ClipTargetCaption();
+  frame->Arrange(true);
+  frame->ShowFrame();
+  frame->Arrange(true);
+  for (int i = 0; i < 4; ++i) frame->UpdateBackdrop(i);
+  return frame;
+}
+
+// The visible windows below `window` in the z-order, nearest first.
+inline std::vector<HWND> VisibleBelow(HWND window, std::size_t count) {
+  std::vector<HWND> below;
+  for (HWND w = GetWindow(window, GW_HWNDNEXT); w && below.size() < count; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsWindowVisible(w)) below.push_back(w);
+  }
+  return below;
+}
+
+}  // namespace clarivex::testing

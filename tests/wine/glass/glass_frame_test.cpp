@@ -1,0 +1,450 @@
+// Real glass frames around a window of another process, checked through the
+// Windows API: where the nine windows lie, how they stack, their styles, the
+// target's region, and what the screen shows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap.h"
+#include "canvas.h"
+#include "event_mapping.h"
+#include "glass_fixture.h"
+#include "puppet_protocol.h"
+#include "synthetic_skin.h"
+
+namespace clarivex {
+namespace {
+
+using testing::ChildProcess;
+using testing::VisibleBelow;
+
+constexpr int kTargetX = 200, kTargetY = 150, kTargetW = 600, kTargetH = 400;
+
+struct Box {
+  int left, top, width, height;
+  bool operator==(const Box& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
+}
+
+Box BoxOf(HWND window) {
+  const RECT r = testing::WindowRect(window);
+  return Box{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+class GlassFrameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    control_ = new testing::ControlWindowStandIn;
+    hook_ = new testing::HookLibraryLoaded;
+    puppet_ = testing::StartTarget("Glass target", kTargetX, kTargetY, kTargetW, kTargetH).release();
+    target_ = testing::WaitForTopLevel("PuppetWindow", "Glass target", puppet_->Id(), 5000);
+  }
+  static void TearDownTestSuite() {
+    delete puppet_;
+    delete hook_;
+    delete control_;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(hook_->Loaded());
+    ASSERT_NE(target_, nullptr);
+    SetWindowPos(target_, HWND_TOP, kTargetX, kTargetY, kTargetW, kTargetH, SWP_NOACTIVATE);
+    testing::LoadSyntheticSkin(resources_);
+    resources_.BlurEnabled = true;
+  }
+  void TearDown() override {
+    if (frame_) frame_->CloseFrame();
+    frame_.reset();
+    Region(REGION_RESTORE);
+  }
+
+  void Adopt() { frame_ = testing::AdoptWithFrame(&owner_, &resources_, target_); }
+
+  static void Region(long request) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(target_, WM_FRAME_REGION, reinterpret_cast<WPARAM>(target_), request, SMTO_NORMAL, 5000,
+                        &result);
+  }
+  static int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
+  HWND Strip(int i) const { return frame_->Strips[i]->Handle(); }
+  HWND Backdrop(int i) const { return frame_->Backdrops[i]->Handle(); }
+
+  static testing::ControlWindowStandIn* control_;
+  static testing::HookLibraryLoaded* hook_;
+  static ChildProcess* puppet_;
+  static HWND target_;
+  forms::TComponent owner_{nullptr};
+  FrameResources resources_;
+  std::unique_ptr<VitrioGlass> frame_;
+};
+
+testing::ControlWindowStandIn* GlassFrameTest::control_ = nullptr;
+testing::HookLibraryLoaded* GlassFrameTest::hook_ = nullptr;
+ChildProcess* GlassFrameTest::puppet_ = nullptr;
+HWND GlassFrameTest::target_ = nullptr;
+
+TEST_F(GlassFrameTest, StripsAndBackdropsLieAroundTheTarget) {
+  Adopt();
+  const int L = kTargetX, T = kTargetY, R = kTargetX + kTargetW, B = kTargetY + kTargetH;
+  const int C = CaptionHeight();
+  const Box strips[4] = {{L - 19, T + C - 40, kTargetW + 43, 41},
+                         {L - 19, T + C + 1, 21, kTargetH - C - 5},
+                         {L - 19, B - 4, kTargetW + 43, 27},
+                         {R - 1, T + C + 1, 25, kTargetH - C - 5}};
+  const Box adjust[4] = {{12, 12, -32, -12}, {8, 1, 0, -1}, {12, 1, -24, -12}, {0, 1, -18, -1}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(BoxOf(Strip(i)), strips[i]) << "strip " << i;
+    const Box& s = strips[i];
+    const Box& a = adjust[i];
+    EXPECT_EQ(BoxOf(Backdrop(i)), (Box{s.left + a.left, s.top + a.top, s.width + a.width, s.height + a.height}))
+        << "backdrop " << i;
+    EXPECT_TRUE(IsWindowVisible(Strip(i)) && IsWindowVisible(Backdrop(i))) << i;
+  }
+  EXPECT_EQ(frame_->StripBmps[0]->Width(), kTargetW + 43);
+  EXPECT_EQ(frame_->StripBmps[0]->Height(), 42);
+  EXPECT_EQ(frame_->StripBmps[1]->Width(), 22);
+  EXPECT_TRUE(testing::WindowRegionBox(target_).has_value()) << "the caption is clipped";
+  EXPECT_STREQ(frame_->Title, "Glass target");
+}
+
+TEST_F(GlassFrameTest, FullRestackPutsEachStripBelowTheTargetAndEachBackdropBelowItsStrip) {
+  Adopt();
+  // Scramble the order first, so that only the restack can explain the result.
+  for (int i = 0; i < 4; ++i) {
+    SetWindowPos(Strip(i), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(Backdrop(3 - i), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  frame_->Arrange(false);
+  const std::vector<HWND> expected = {Strip(3), Backdrop(3), Strip(2), Backdrop(2),
+                                      Strip(1), Backdrop(1), Strip(0), Backdrop(0)};
+  EXPECT_EQ(VisibleBelow(target_, 8), expected);
+}
+
+TEST_F(GlassFrameTest, FrameWindowsAreUnownedNonActivatingTopLevelToolWindows) {
+  Adopt();
+  struct Case {
+    const char* what;
+    HWND window;
+    LONG_PTR exStyle;
+  };
+  const LONG_PTR tool = WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
+  std::vector<Case> cases;
+  for (int i = 0; i < 4; ++i) {
+    cases.push_back({"strip", Strip(i), tool | WS_EX_LAYERED});
+    cases.push_back({"backdrop", Backdrop(i), tool | WS_EX_LAYERED});
+  }
+  cases.push_back({"glow", frame_->GlowPanel->Handle(), tool});
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetWindowLongPtrA(c.window, GWL_EXSTYLE) & c.exStyle, c.exStyle) << c.what;
+    EXPECT_EQ(GetWindowLongPtrA(c.window, GWL_STYLE) & WS_CHILD, 0) << c.what;
+    EXPECT_EQ(GetWindow(c.window, GW_OWNER), nullptr) << c.what;
+    EXPECT_EQ(GetAncestor(c.window, GA_PARENT), GetDesktopWindow()) << c.what;
+  }
+  EXPECT_EQ(frame_->Strips[2]->Tag, 2);
+  EXPECT_EQ(frame_->Backdrops[1]->Tag, 5);
+}
+
+TEST_F(GlassFrameTest, BlurOffShowsFourStripsAndNoBackdropAndCountsNoPlacement) {
+  resources_.BlurEnabled = false;
+  Adopt();
+  for (int i = 0; i < 12; ++i) frame_->PlaceBackdrop(i % 4);
+  for (int i = 0; i < 4; ++i) {
+    frame_->UpdateBackdrop(i);
+    EXPECT_TRUE(IsWindowVisible(Strip(i))) << i;
+    EXPECT_FALSE(IsWindowVisible(Backdrop(i))) << i;
+  }
+  EXPECT_EQ(frame_->RestackCount, 0);
+  EXPECT_EQ(frame_->BackdropBmps[0]->Width(), 0) << "no backdrop was filled";
+}
+
+TEST_F(GlassFrameTest, ShowFrameAndHideFrameActOnlyOnAChange) {
+  Adopt();
+  ShowWindow(Strip(3), SW_HIDE);
+  frame_->ShowFrame();
+  EXPECT_FALSE(IsWindowVisible(Strip(3))) << "a second ShowFrame showed the frame again";
+
+  frame_->HideFrame();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(IsWindowVisible(Strip(i)) || IsWindowVisible(Backdrop(i))) << i;
+  ShowWindow(Strip(1), SW_SHOWNOACTIVATE);
+  frame_->HideFrame();
+  EXPECT_TRUE(IsWindowVisible(Strip(1))) << "a second HideFrame hid the frame again";
+  EXPECT_FALSE(frame_->Shown);
+}
+
+TEST_F(GlassFrameTest, TenBackdropPlacementsRestackTheStripsOnce) {
+  Adopt();
+  for (int i = 0; i < 4; ++i) {
+    SetWindowPos(Strip(i), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  for (int n = 1; n <= 9; ++n) frame_->PlaceBackdrop((n - 1) % 4);
+  EXPECT_EQ(frame_->RestackCount, 9);
+  EXPECT_NE(VisibleBelow(target_, 1), std::vector<HWND>{Strip(3)}) << "restacked too early";
+  frame_->PlaceBackdrop(1);
+  EXPECT_EQ(frame_->RestackCount, 0);
+  EXPECT_EQ(VisibleBelow(target_, 4), (std::vector<HWND>{Strip(3), Strip(2), Strip(1), Strip(0)}));
+}
+
+TEST_F(GlassFrameTest, AResizeReclipsTheTargetAndAPureMoveDoesNot) {
+  Adopt();
+  const RECT adopted = frame_->TargetRect;
+  const Box captionStrip = BoxOf(Strip(0));
+  Region(REGION_RESTORE);
+
+  SetWindowPos(target_, nullptr, kTargetX + 60, kTargetY + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->NoteTargetResize();
+  frame_->FollowTargetResize();
+  EXPECT_FALSE(testing::WindowRegionBox(target_).has_value()) << "a move re-clipped";
+  EXPECT_TRUE(EqualRect(&frame_->TargetRect, &adopted));
+  EXPECT_EQ(BoxOf(Strip(0)), captionStrip) << "a move re-placed the frame";
+
+  SetWindowPos(target_, nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->NoteTargetResize();
+  const auto clipped = testing::WindowRegionBox(target_);
+  ASSERT_TRUE(clipped.has_value()) << "a resize did not re-clip";
+  const RegionRect expected = CaptionClipRect(500, 300, GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
+  EXPECT_EQ(clipped->right, expected.right);
+  EXPECT_EQ(clipped->bottom, expected.bottom);
+  EXPECT_EQ(frame_->TargetRect.right - frame_->TargetRect.left, 500);
+  EXPECT_EQ(BoxOf(Strip(0)), captionStrip) << "NoteTargetResize re-placed the strips";
+
+  // Already noted: following finds nothing to do.
+  Region(REGION_RESTORE);
+  frame_->FollowTargetResize();
+  EXPECT_FALSE(testing::WindowRegionBox(target_).has_value());
+
+  // A size change nobody reported: the caption backdrop's refresh follows it.
+  SetWindowPos(target_, nullptr, 0, 0, 450, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->UpdateBackdrop(0);
+  EXPECT_TRUE(testing::WindowRegionBox(target_).has_value());
+  EXPECT_EQ(BoxOf(Strip(0)).width, 450 + 43);
+  EXPECT_EQ(BoxOf(Strip(0)).left, kTargetX + 60 - 19);
+}
+
+TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackFreesTheWindowsAndPostsOnePaint) {
+  Adopt();
+  ASSERT_TRUE(testing::WindowRegionBox(target_).has_value());
+  std::vector<HWND> windows;
+  for (int i = 0; i < 4; ++i) {
+    windows.push_back(Strip(i));
+    windows.push_back(Backdrop(i));
+  }
+  windows.push_back(frame_->GlowPanel->Handle());
+  const auto postedPaints = [] { return SendMessageA(target_, testing::kPostedPaintCount, 0, 0); };
+  const LRESULT before = postedPaints();
+
+  frame_->CloseFrame();
+  testing::PumpFor(200);
+  EXPECT_FALSE(testing::WindowRegionBox(target_).has_value());
+  EXPECT_EQ(postedPaints(), before + 1);
+  for (HWND window : windows) EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(frame_->Shown);
+  EXPECT_EQ(frame_->Strips[0], nullptr);
+  EXPECT_EQ(frame_->StripBmps[0], nullptr);
+  EXPECT_TRUE(owner_.Components().empty()) << "the owner still lists freed panels";
+  frame_.reset();  // the destructor after CloseFrame touches nothing freed
+}
+
+TEST_F(GlassFrameTest, DeletingAFrameWithoutClosingItFreesItsWindows) {
+  Adopt();
+  const HWND strip = Strip(0);
+  frame_.reset();
+  EXPECT_FALSE(IsWindow(strip));
+  EXPECT_TRUE(owner_.Components().empty());
+}
+
+TEST_F(GlassFrameTest, ButtonStyleAndTitleChangesRedrawTheCaptionOnlyWhenTheyChange) {
+  Adopt();
+  // Title: an unchanged title leaves the shown text alone; a new one is shown.
+  std::strcpy(frame_->ShownTitle, "marker");
+  frame_->SyncTitle();
+  EXPECT_STREQ(frame_->ShownTitle, "marker");
+  SetWindowTextA(target_, "Renamed target");
+  frame_->SyncTitle();
+  EXPECT_STREQ(frame_->Title, "Renamed target");
+  EXPECT_STREQ(frame_->ShownTitle, "Renamed target");
+  SetWindowTextA(target_, "Glass target");
+
+  // Buttons follow the minimise and maximise boxes.
+  const LONG_PTR style = GetWindowLongPtrA(target_, GWL_STYLE);
+  SetWindowLongPtrA(target_, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX));
+  frame_->Buttons[0].StripWidth = 0;
+  frame_->SyncCaptionButtons();
+  EXPECT_FALSE(frame_->Buttons[2].Enabled);
+  EXPECT_TRUE(frame_->Buttons[1].Enabled);
+  EXPECT_EQ(frame_->Buttons[0].StripWidth, kTargetW + 43) << "the caption strip was not redrawn";
+  frame_->Buttons[0].StripWidth = 0;
+  frame_->SyncCaptionButtons();
+  EXPECT_EQ(frame_->Buttons[0].StripWidth, 0) << "redrawn without a change";
+  SetWindowLongPtrA(target_, GWL_STYLE, style);
+}
+
+TEST_F(GlassFrameTest, ButtonsShowTheSpriteFrameOfTheirStateAndTheTargetsActivity) {
+  Adopt();
+  struct Case {
+    bool active;
+    int state;
+    int frame;
+  };
+  const Case cases[] = {{true, 0, 0}, {false, 0, 3}, {false, 1, 1}, {true, 2, 2}, {true, 3, 3}};
+  for (const Case& c : cases) {
+    frame_->Active = c.active;
+    frame_->Buttons[0].State = c.state;
+    frame_->UpdateStrip(0, true);
+    const forms::PixelView strip = frame_->StripBmps[0]->Pixels();
+    const int closeLeft = strip.width - 86;
+    EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(strip.At(closeLeft + 29, 25)), testing::ButtonColour(0, c.frame))
+        << "active " << c.active << ", state " << c.state;
+  }
+}
+
+TEST_F(GlassFrameTest, OneGlowWindowFollowsTheFirstHotButton) {
+  Adopt();
+  const HWND glow = frame_->GlowPanel->Handle();
+  const RECT strip = testing::WindowRect(Strip(0));
+  const int stripW = strip.right - strip.left;
+  struct Case {
+    const char* what;
+    int states[3];
+    int glowing;  // -1: none
+    int glowWidth;
+  };
+  const Case cases[] = {{"minimise hot", {0, 1, 0}, 1, 49},
+                        {"maximise hot", {0, 0, 1}, 2, 45},
+                        {"close and maximise hot", {1, 0, 1}, 0, 71},
+                        {"none hot", {0, 2, 0}, -1, 0}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) frame_->Buttons[i].State = c.states[i];
+    frame_->UpdateStrip(0, true);
+    if (c.glowing < 0) {
+      EXPECT_FALSE(IsWindowVisible(glow)) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(IsWindowVisible(glow)) << c.what;
+    const glass::ButtonGeometry& b = glass::kCaptionButtons[static_cast<std::size_t>(c.glowing)];
+    EXPECT_EQ(BoxOf(glow), (Box{strip.left + stripW + b.left - 6, strip.top + b.top - 5, c.glowWidth, 35})) << c.what;
+    EXPECT_TRUE(GetWindowLongPtrA(glow, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.what;
+    EXPECT_EQ(resources_.GlowWindow, glow) << c.what;
+    EXPECT_EQ(resources_.HoverStrip, Strip(0)) << c.what;
+    EXPECT_EQ(VisibleBelow(target_, 1), std::vector<HWND>{Strip(3)}) << c.what << ": the frame left its target";
+  }
+}
+
+// A window of this process with a known icon: Wine cannot draw another
+// process's icons, so the icon copy is checked here, in the strip's bitmap.
+class IconTarget {
+ public:
+  // Columns 0-7 opaque (rows 0-7 red, rows 8-15 white), columns 8-15
+  // transparent over a black colour image.
+  IconTarget() {
+    std::uint32_t colour[16 * 16];
+    std::uint8_t mask[16 * 2];
+    for (int r = 0; r < 16; ++r) {
+      for (int c = 0; c < 16; ++c) colour[r * 16 + c] = c >= 8 ? 0 : r < 8 ? 0x00FF0000u : 0x00FFFFFFu;
+      mask[r * 2] = 0x00;      // columns 0-7: opaque
+      mask[r * 2 + 1] = 0xFF;  // columns 8-15: transparent
+    }
+    UniqueBitmap colourBitmap(CreateBitmap(16, 16, 1, 32, colour));
+    UniqueBitmap maskBitmap(CreateBitmap(16, 16, 1, 1, mask));
+    ICONINFO info{TRUE, 0, 0, maskBitmap.get(), colourBitmap.get()};
+    icon_.reset(CreateIconIndirect(&info));
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "GlassIconTarget";
+    RegisterClassExA(&wc);
+    window_.reset(CreateWindowExA(0, "GlassIconTarget", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 500, 300, 150,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    SetPropA(window_.get(), "icon", icon_.get());
+  }
+  HWND Handle() const { return window_.get(); }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_GETICON && wParam == ICON_SMALL) return reinterpret_cast<LRESULT>(GetPropA(window, "icon"));
+    return DefWindowProcA(window, msg, wParam, lParam);
+  }
+  UniqueIcon icon_;
+  UniqueWindow window_;
+};
+
+TEST_F(GlassFrameTest, IconIsCopiedOpaqueWhereItIsOpaqueAndLeavesTheGlassElsewhere) {
+  IconTarget target;
+  frame_ = testing::AdoptWithFrame(&owner_, &resources_, target.Handle());
+  ASSERT_STREQ(frame_->Title, "") << "an empty title draws no glow over the icon";
+  const forms::PixelView strip = frame_->StripBmps[0]->Pixels();
+  int wrong = 0;
+  for (int r = 0; r < 16; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      const std::uint32_t expected = c >= 8 ? testing::kGlassColour : r < 8 ? 0xFFFF0000u : 0xFFFFFFFFu;
+      const std::uint32_t got = *reinterpret_cast<const std::uint32_t*>(strip.At(31 + c, 19 + r));
+      if (got != expected) {
+        ++wrong;
+        ADD_FAILURE() << "icon pixel " << c << ", " << r << ": " << std::hex << got << " instead of " << expected;
+      }
+      if (wrong > 5) return;
+    }
+  }
+  frame_->CloseFrame();
+  frame_.reset();
+}
+
+// The screen itself: the caption strip shows through the target's clipped
+// caption, with its buttons, the title on its glow and the icon, and the
+// target covers the strips where they overlap it.
+TEST_F(GlassFrameTest, ScreenShowsTheCaptionStripWithTitleAndButtonsBelowTheTarget) {
+  Adopt();
+  testing::PumpFor(500);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  forms::TBitmap screen;
+  screen.SetSize(width, height);
+  {
+    WindowDc desktop(nullptr);
+    BitBlt(screen.Canvas().Handle(), 0, 0, width, height, desktop.get(), 0, 0, SRCCOPY);
+  }
+  const forms::PixelView pixels = screen.Pixels();
+  const auto at = [&](int x, int y) {
+    return *reinterpret_cast<const std::uint32_t*>(pixels.At(x, y)) & 0x00FFFFFFu;
+  };
+  const auto colour = [](std::uint32_t c) { return c & 0x00FFFFFFu; };
+  const RECT s = testing::WindowRect(Strip(0));
+  const int stripW = s.right - s.left;
+
+  EXPECT_EQ(at(s.left + 5, s.top + 5), colour(testing::kGlassColour)) << "glass";
+  EXPECT_EQ(at(kTargetX + 300, kTargetY + 4), colour(testing::kGlassColour)) << "glass through the clipped caption";
+  struct Button {
+    const char* what;
+    int index, left, width;
+  };
+  const Button buttons[] = {{"close", 0, -86, 59}, {"minimise", 1, -153, 37}, {"maximise", 2, -117, 33}};
+  for (const Button& b : buttons) {
+    EXPECT_EQ(at(s.left + stripW + b.left + b.width / 2, s.top + 25), colour(testing::ButtonColour(b.index, 0)))
+        << b.what;
+  }
+  EXPECT_EQ(at(s.left + 48, s.top + 15), colour(testing::kTextGlowColour)) << "title glow";
+  int dark = 0;
+  for (int y = s.top + 17; y < s.top + 35; ++y) {
+    for (int x = s.left + 52; x < s.left + 200; ++x) {
+      const std::uint32_t c = at(x, y);
+      if ((c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60) ++dark;
+    }
+  }
+  EXPECT_GT(dark, 30) << "no title text";
+  EXPECT_NE(at(kTargetX + 1, kTargetY + 200), colour(testing::kGlassColour)) << "the left strip covers the target";
+  EXPECT_NE(at(kTargetX + 300, kTargetY + kTargetH - 2), colour(testing::kGlassColour))
+      << "the bottom strip covers the target";
+}
+
+}  // namespace
+}  // namespace clarivex
