@@ -194,8 +194,9 @@ Holdings HoldingsOf(clarivex::testing::ClarivexSession& session) {
 }
 
 void Print(const char* what, const Holdings& h) {
-  std::printf("  %-6s top-level windows %zu (frame panels %zu, visible %zu), kernel handles %lu, working set %zu KiB\n",
-              what, h.windows, h.panels, h.visiblePanels, h.handles, h.workingSet / 1024);
+  std::printf("  %-6s top-level windows %zu (frame panels %zu, visible %zu), kernel handles %lu, working set %llu KiB\n",
+              what, h.windows, h.panels, h.visiblePanels, static_cast<unsigned long>(h.handles),
+              static_cast<unsigned long long>(h.workingSet / 1024));
 }
 
 int Soak(int count) {
