@@ -29,11 +29,11 @@ wine_session_start() {
   # A persistent server, started before anything else: otherwise Wine's own
   # service processes inherit the callers' output pipes and ctest never ends.
   wineserver -p
-  wine64 wineboot </dev/null >/dev/null 2>&1 || true
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
   if ((fresh)); then
     # Without a window manager, Wine's managed mode makes every hide of the
     # active window wait for 2 s; unmanaged windows answer at once.
-    wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
     # Wine's own fonts are only used from the prefix's Fonts folder.
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true

@@ -91,20 +91,41 @@ RECT ClientRectOnScreen(HWND window) {
   return r;
 }
 
+namespace {
+
+struct ProcessWindowSearch {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM param) {
+  auto* s = reinterpret_cast<ProcessWindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == s->processId) s->found.push_back(window);
+  return TRUE;
+}
+
+struct ChildSearch {
+  const std::string& className;
+  const std::string& caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchChild(HWND window, LPARAM param) {
+  auto* s = reinterpret_cast<ChildSearch*>(param);
+  if (_stricmp(ClassName(window).c_str(), s->className.c_str()) == 0 && WindowText(window) == s->caption) {
+    s->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
-  struct Search {
-    DWORD processId;
-    std::vector<HWND> found;
-  } search{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s->processId) s->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ProcessWindowSearch search{processId, {}};
+  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -125,22 +146,8 @@ HWND WaitForTopLevel(const std::string& className, const char* title, DWORD proc
 }
 
 HWND FindChild(HWND parent, const std::string& className, const std::string& caption) {
-  struct Search {
-    const std::string& className;
-    const std::string& caption;
-    HWND found;
-  } search{className, caption, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        if (_stricmp(ClassName(window).c_str(), s->className.c_str()) == 0 && WindowText(window) == s->caption) {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ChildSearch search{className, caption, nullptr};
+  EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

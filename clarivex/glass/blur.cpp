@@ -1,0 +1,189 @@
+#include "blur.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace clarivex::glass {
+namespace {
+
+// How the smoothing is organised. Within one pass the 2 x 2 square at (x, y)
+// leaves all four of its pixels equal, so a row pair (y, y + 1) reduces to one
+// running value v along x, and row y ends up holding it:
+//   v(2, y) = half(half(a(2), b(3)), half(a(3), b(2)))
+//   v(x, y) = half(half(v(x-1, y), b(x+1)), half(a(x+1), v(x-1, y)))
+// where a is the row above as this pass left it, v(., y - 1) (for y == 1, row
+// 1 as the pass found it), and b is row y + 1 as the previous pass left it.
+// After the last pair, row h - 2 repeats row h - 3.
+//
+// Along a row every value waits for the one before it, so the plain loop is
+// latency-bound. But v(x, y) needs only v(x - 1, y) and v(x + 1, y - 1): all
+// values on one diagonal d = x + 2y are independent of each other. The pass
+// therefore walks the diagonals in order and computes each diagonal's values
+// side by side, four at a time. To make a diagonal contiguous in memory the
+// values are kept in a skewed copy, cell (x, y) at [d][y]; its row 0 holds
+// the pass's starting row 1, the row above pair 1. The results are those of
+// the plain four-assignment loop, bit for bit.
+
+constexpr std::uint32_t kEvenBits = 0xFEFEFEFEu;
+constexpr int kWidth = 4;  // values per vector
+typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+
+class SkewedGrid {
+ public:
+  SkewedGrid(std::vector<std::uint32_t>& storage, int w, int h)
+      : stride_(h + 2 * kWidth),                 // vector reads reach y + 5
+        diagonals_((w - 1) + 2 * (h - 1) + 5) {  // and d + 3
+    const std::size_t size =
+        static_cast<std::size_t>(stride_) * static_cast<std::size_t>(diagonals_);
+    if (storage.size() < size) storage.assign(size, 0u);
+    cells_ = storage.data();
+  }
+  std::uint32_t* Diagonal(int d) const { return cells_ + static_cast<std::ptrdiff_t>(d) * stride_; }
+  std::uint32_t& At(int x, int y) const { return Diagonal(x + 2 * y)[y]; }
+
+ private:
+  int stride_;
+  int diagonals_;
+  std::uint32_t* cells_ = nullptr;
+};
+
+void SmoothPass(const SkewedGrid& g, int w, int h) {
+  const int last = w - 3;  // the last square's column
+  for (int x = 2; x <= w - 2; ++x) g.At(x, 0) = g.At(x, 1);
+
+  Lanes even;
+  for (int i = 0; i < kWidth; ++i) even[i] = kEvenBits;
+  for (int d = 4; d <= last + 2 * (h - 3); ++d) {
+    const int yLow = std::max(1, (d - last + 1) / 2);  // pairs with x <= last
+    const int yHigh = std::min(h - 3, (d - 2) / 2);    // pairs with x >= 2
+    if (yLow > yHigh) continue;
+    const std::uint32_t* before = g.Diagonal(d - 1);
+    const std::uint32_t* ahead = g.Diagonal(d + 3);
+    std::uint32_t* here = g.Diagonal(d);
+
+    // Lanes past yHigh compute columns left of 2, which nothing reads, and
+    // rows from h - 2 down, which the pass rewrites or never keeps.
+    for (int y = yLow; y <= yHigh; y += kWidth) {
+      Lanes v, a, b;
+      std::memcpy(&v, before + y, sizeof v);
+      std::memcpy(&a, before + y - 1, sizeof a);
+      std::memcpy(&b, ahead + y + 1, sizeof b);
+      v &= even;
+      const Lanes t = ((v + (b & even)) >> 1) & even;
+      const Lanes u = (((a & even) + v) >> 1) & even;
+      const Lanes result = (t + u) >> 1;
+      std::memcpy(here + y, &result, sizeof result);
+    }
+
+    // The pair that starts on this diagonal (x == 2) has no running value yet.
+    if ((d & 1) == 0 && yHigh == (d - 2) / 2) {
+      const int y = yHigh;
+      here[y] = Half(Half(g.At(2, y - 1), g.At(3, y + 1)), Half(g.At(3, y - 1), g.At(2, y + 1)));
+    }
+    // The pair that ends on it (x == last) leaves its value in column w - 2.
+    if (((d - last) & 1) == 0 && yLow == (d - last) / 2) {
+      g.At(last + 1, yLow) = here[yLow];
+    }
+  }
+  for (int x = 2; x <= w - 2; ++x) g.At(x, h - 2) = g.At(x, h - 3);
+}
+
+// Transposes four vectors in place: afterwards m[i][j] is the old m[j][i].
+void Transpose(Lanes (&m)[kWidth]) {
+  const Lanes low = {0, 4, 1, 5};
+  const Lanes high = {2, 6, 3, 7};
+  const Lanes firstHalves = {0, 1, 4, 5};
+  const Lanes secondHalves = {2, 3, 6, 7};
+  const Lanes t0 = __builtin_shuffle(m[0], m[1], low);
+  const Lanes t1 = __builtin_shuffle(m[0], m[1], high);
+  const Lanes t2 = __builtin_shuffle(m[2], m[3], low);
+  const Lanes t3 = __builtin_shuffle(m[2], m[3], high);
+  m[0] = __builtin_shuffle(t0, t2, firstHalves);
+  m[1] = __builtin_shuffle(t0, t2, secondHalves);
+  m[2] = __builtin_shuffle(t1, t3, firstHalves);
+  m[3] = __builtin_shuffle(t1, t3, secondHalves);
+}
+
+// Moves the pixels the smoothing works on (rows 1 to h - 2, columns 2 to
+// w - 2) between the block and the skewed grid. Four rows, each read two
+// columns further left than the one above, are one 4 x 4 transpose away from
+// four diagonals, so bands of four rows move as such tiles. Tiles may also
+// carry columns 0, 1 and w - 1, which the smoothing never reads and the side
+// columns overwrite afterwards; the ends of each band and the rows left over
+// move pixel by pixel.
+template <bool kIntoGrid>
+void MoveInterior(const SkewedGrid& g, PixelView block) {
+  const int w = block.width;
+  const int h = block.height;
+  auto moveRun = [&](int y, int xFirst, int xLast) {
+    std::uint32_t* row = RowWords(block, y);
+    for (int x = xFirst; x <= xLast; ++x) {
+      std::uint32_t& cell = g.At(x, y);
+      if (kIntoGrid) {
+        cell = row[x];
+      } else {
+        row[x] = cell;
+      }
+    }
+  };
+
+  int y0 = 1;
+  for (; y0 + kWidth - 1 <= h - 2; y0 += kWidth) {
+    // Tile (d0, y0) holds diagonals d0 .. d0 + 3 of rows y0 .. y0 + 3, that
+    // is columns d0 - 2 * y0 - 6 .. d0 - 2 * y0 + 3, all inside the block.
+    const int tilesBegin = 2 * y0 + 6;
+    int d0 = tilesBegin;
+    for (; d0 <= 2 * y0 + w - 4; d0 += kWidth) {
+      Lanes m[kWidth];
+      if (kIntoGrid) {
+        for (int j = 0; j < kWidth; ++j) {
+          std::memcpy(&m[j], RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), sizeof m[j]);
+        }
+        Transpose(m);
+        for (int i = 0; i < kWidth; ++i) std::memcpy(g.Diagonal(d0 + i) + y0, &m[i], sizeof m[i]);
+      } else {
+        for (int i = 0; i < kWidth; ++i) std::memcpy(&m[i], g.Diagonal(d0 + i) + y0, sizeof m[i]);
+        Transpose(m);
+        for (int j = 0; j < kWidth; ++j) {
+          std::memcpy(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), &m[j], sizeof m[j]);
+        }
+      }
+    }
+    const int tilesEnd = d0;
+    for (int y = y0; y < y0 + kWidth; ++y) {
+      moveRun(y, 2, std::min(w - 2, tilesBegin - 1 - 2 * y));
+      moveRun(y, std::max(2, tilesEnd - 2 * y), w - 2);
+    }
+  }
+  for (; y0 <= h - 2; ++y0) moveRun(y0, 2, w - 2);
+}
+
+void Smooth(PixelView block) {
+  thread_local std::vector<std::uint32_t> storage;
+  const SkewedGrid grid(storage, block.width, block.height);
+  MoveInterior<true>(grid, block);
+  for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, block.width, block.height);
+  MoveInterior<false>(grid, block);
+}
+
+void CopySideColumns(PixelView block) {
+  const int w = block.width;
+  for (int y = 0; y < block.height; ++y) {
+    std::uint32_t* row = RowWords(block, y);
+    row[0] = row[1] = row[2];
+    row[w - 1] = row[w - 2] = row[w - 3];
+  }
+}
+
+}  // namespace
+
+void BlurBlock(PixelView block, const LightingSource* lighting) {
+  if (block.Empty()) return;
+  if (block.width >= 5 && block.height >= 4) Smooth(block);
+  if (block.width >= 3) CopySideColumns(block);
+  if (lighting != nullptr) LightBlock(block, *lighting);
+}
+
+}  // namespace clarivex::glass

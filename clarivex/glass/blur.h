@@ -1,0 +1,32 @@
+// The glass blur: an in-place smoothing of one captured block of the screen,
+// optionally lit by the lighting image.
+#pragma once
+
+#include <cstdint>
+
+#include "lighting.h"
+#include "pixel_view.h"
+
+namespace clarivex::glass {
+
+// Byte-wise average of two packed pixels, each byte ⌊p/2⌋ + ⌊q/2⌋. The sum is
+// taken on the whole 32-bit word, so the carry out of the top byte is lost;
+// that byte carries no meaning in the cache, but the blur reproduces it.
+constexpr std::uint32_t Half(std::uint32_t p, std::uint32_t q) {
+  return ((p & 0xFEFEFEFEu) + (q & 0xFEFEFEFEu)) >> 1;
+}
+
+// Three quarters of the pixel and a quarter of the light, byte-wise:
+// ⌊p/2⌋ + ⌊p/4⌋ + ⌊l/4⌋.
+constexpr std::uint32_t Lit(std::uint32_t p, std::uint32_t l) {
+  return ((p & 0xFEFEFEFEu) >> 1) + (((p & 0xFCFCFCFCu) + (l & 0xFCFCFCFCu)) >> 2);
+}
+
+// Blurs the block in place: three smoothing passes of overlapping 2 x 2
+// squares (rows 1 to h-2, columns 2 to w-2), then the side columns copied
+// outwards, then, when `lighting` is given, every pixel of rows 1 to h-2 and
+// columns 2 to w-2 lit by its lighting pixel. The cache uses 104 x 104 blocks
+// of which only pixels 4 to 99 are kept.
+void BlurBlock(PixelView block, const LightingSource* lighting);
+
+}  // namespace clarivex::glass

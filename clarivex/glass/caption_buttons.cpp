@@ -1,0 +1,49 @@
+#include "caption_buttons.h"
+
+namespace clarivex::glass {
+
+std::array<CaptionButton, 3> InitialCaptionButtons() {
+  std::array<CaptionButton, 3> buttons;
+  for (int i = 0; i < 3; ++i) {
+    const ButtonGeometry& g = kCaptionButtons[static_cast<std::size_t>(i)];
+    CaptionButton& b = buttons[static_cast<std::size_t>(i)];
+    b.Left = g.left;
+    b.Top = g.top;
+    b.Width = g.width;
+    b.Height = g.height;
+  }
+  return buttons;
+}
+
+int ButtonSpriteRow(int state, bool active) {
+  switch (state) {
+    case kButtonHot:
+    case kButtonPressed:
+    case kButtonInactive:
+      return state;
+    default:
+      return active ? 0 : kButtonInactive;
+  }
+}
+
+int DrawButtonSprites(PixelView strip, std::array<CaptionButton, 3>& buttons,
+                      const std::array<PixelView, 3>& sprites, bool active) {
+  int glowing = -1;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    CaptionButton& b = buttons[i];
+    if (!b.Enabled) continue;
+    b.StripWidth = strip.width;
+    if (glowing < 0 && b.State == kButtonHot) glowing = static_cast<int>(i);
+    CopyPixels(strip, b.StripLeft(), b.Top, sprites[i], 0,
+               ButtonSpriteRow(b.State, active) * b.Height, b.Width, b.Height);
+  }
+  return glowing;
+}
+
+Placement GlowPlacement(const CaptionButton& button, int stripLeft, int stripTop,
+                        int glowWidth, int glowHeight) {
+  return Placement{button.StripLeft() + stripLeft - 6, button.Top + stripTop - 5, glowWidth,
+                   glowHeight};
+}
+
+}  // namespace clarivex::glass

@@ -1,0 +1,52 @@
+// The caption buttons drawn from their sprites into the caption strip.
+#pragma once
+
+#include <array>
+
+#include "pixel_view.h"
+#include "strip_layout.h"
+
+namespace clarivex::glass {
+
+// Button states.
+constexpr int kButtonNormal = 0;
+constexpr int kButtonHot = 1;
+constexpr int kButtonPressed = 2;
+constexpr int kButtonInactive = 3;
+
+// One caption button's drawing state (the portable part of a button record).
+struct CaptionButton {
+  int Left = 0;  // offset from the caption strip bitmap's right edge
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;  // also the height of one sprite frame
+  int StripWidth = 0;  // strip bitmap width when last drawn; Left is added to it
+  int State = kButtonNormal;
+  bool Enabled = true;
+
+  // The button's left edge in the strip, as hit tests use it.
+  int StripLeft() const { return StripWidth + Left; }
+};
+
+// Close, minimise, maximise: geometry from the table, normal and enabled.
+std::array<CaptionButton, 3> InitialCaptionButtons();
+
+// The sprite frame for a state: a normal button shows frame 0 when the target
+// is active and the inactive frame 3 otherwise; hot, pressed and inactive show
+// frames 1, 2 and 3 either way. An unknown state draws like a normal one.
+int ButtonSpriteRow(int state, bool active);
+
+// Draws every enabled button of 0..2 from its sprite (sprites in the same
+// order) into the caption strip bitmap and records the strip width in it.
+// Returns the index of the button whose glow is to be shown, the first hot
+// enabled one, or -1 when the glow window is to be hidden.
+int DrawButtonSprites(PixelView strip, std::array<CaptionButton, 3>& buttons,
+                      const std::array<PixelView, 3>& sprites, bool active);
+
+// The glow window's screen rectangle for a button of a caption strip whose
+// window lies at (stripLeft, stripTop); glowWidth x glowHeight is the size of
+// the button's glow image.
+Placement GlowPlacement(const CaptionButton& button, int stripLeft, int stripTop,
+                        int glowWidth, int glowHeight);
+
+}  // namespace clarivex::glass

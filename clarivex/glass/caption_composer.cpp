@@ -1,0 +1,28 @@
+#include "caption_composer.h"
+
+#include "strip_composer.h"
+
+namespace clarivex::glass {
+
+CaptionComposition ComposeCaptionStrip(PixelView bitmap, int w, int h, const CaptionSkin& skin,
+                                       std::array<CaptionButton, 3>& buttons, bool active,
+                                       std::string_view title, CaptionText& text) {
+  CaptionComposition result;
+  ComposeStripTiles(kCaptionStrip, bitmap, w, h, skin.glassForm);
+  result.glowingButton = DrawButtonSprites(bitmap, buttons, skin.buttonSprites, active);
+
+  // The text height is that of the full title, also when it is shortened.
+  const int th = text.Height(title);
+  const int limit = buttons[kMinimiseButton].Left + w;
+  result.title = FitTitle(title, kTitleX, limit,
+                          [&text](std::string_view s) { return text.Width(s); });
+  if (!result.title.drawn) return result;
+  const int tw = result.title.width;
+  DrawTitleGlow(bitmap, skin.textGlow, kTitleX, kTitleY, tw);
+  const PixelView rendered =
+      text.Render(result.title.shown, kTitleX, kTitleY, bitmap.width, bitmap.height);
+  CopyTextPixels(bitmap, rendered, kTitleX, kTitleY, tw, th);
+  return result;
+}
+
+}  // namespace clarivex::glass

@@ -1,0 +1,71 @@
+#include "caption_title.h"
+
+#include <algorithm>
+
+#include "pixel_view.h"
+
+namespace clarivex::glass {
+namespace {
+
+constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+bool Fits(int tw, int x, int limit) { return tw + x + 5 < limit; }
+
+}  // namespace
+
+TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure) {
+  TitleFit fit;
+  fit.width = measure(text);
+  if (Fits(fit.width, x, limit)) {
+    fit.drawn = true;
+    fit.shown = std::string(text);
+    return fit;
+  }
+  for (std::size_t n = text.size() > 0 ? text.size() - 1 : 0; n >= 1; --n) {
+    fit.shown = std::string(text.substr(0, n)) + "...";
+    fit.width = measure(fit.shown);
+    if (Fits(fit.width, x, limit)) {
+      fit.drawn = true;
+      return fit;
+    }
+  }
+  return fit;
+}
+
+void DrawTitleGlow(PixelView strip, PixelView textGlow, int x, int y, int tw) {
+  if (tw <= 13) return;
+  const int hg = textGlow.height;
+  for (int k = 0; k < tw - 6; k += 13) CopyPixels(strip, x + k, y - 3, textGlow, 18, 0, 14, hg);
+  CopyPixels(strip, x - 12, y - 3, textGlow, 0, 0, 15, hg);
+  CopyPixels(strip, x + tw - 6, y - 3, textGlow, 48, 0, 14, hg);
+}
+
+void CopyTextPixels(PixelView strip, PixelView text, int x, int y, int tw, int th) {
+  const int rowEnd = std::min({text.height, strip.height, y + th + 4});
+  const int colEnd = std::min({text.width, strip.width, x + tw + 4});
+  for (int r = std::max(y - 1, 0); r < rowEnd; ++r) {
+    const std::uint32_t* in = RowWords(text, r);
+    std::uint32_t* out = RowWords(strip, r);
+    for (int c = std::max(x - 1, 0); c < colEnd; ++c) {
+      const std::uint32_t colour = in[c] & kColourBits;
+      if (colour != kColourBits) out[c] = colour | kOpaque;
+    }
+  }
+}
+
+void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite) {
+  const int rows = std::min({kIconSize, iconImage.height, iconWhite.height});
+  const int cols = std::min({kIconSize, iconImage.width, iconWhite.width});
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (!Contains(strip, kIconX + c, kIconY + r)) continue;
+      const std::uint32_t image = PixelAt(iconImage, c, r) & kColourBits;
+      if (image == (PixelAt(iconWhite, c, r) & kColourBits)) {
+        PixelAt(strip, kIconX + c, kIconY + r) = image | kOpaque;
+      }
+    }
+  }
+}
+
+}  // namespace clarivex::glass

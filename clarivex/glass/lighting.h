@@ -1,0 +1,28 @@
+// The lighting image that brightens the blurred desktop.
+#pragma once
+
+#include <string>
+
+#include "pixel_view.h"
+
+namespace clarivex::glass {
+
+// Where a block's lighting comes from: block pixel (x, y) is lit by the image
+// pixel at (originX + x, originY + y). For a cache cell the origin is the
+// cell's screen position, so each screen pixel is lit by the image pixel four
+// to the right of and four below its own position.
+struct LightingSource {
+  PixelView image;
+  int originX = 0;
+  int originY = 0;
+};
+
+// Lights rows 1 to h-2, columns 2 to w-2 of the block in place. Image pixels
+// outside the image (a small or missing lighting image) count as black.
+void LightBlock(PixelView block, const LightingSource& lighting);
+
+// "RunTimeCache\BmpGenerate\Lighting_<number>.bmp", relative to the current
+// directory.
+std::string LightingFileName(int number);
+
+}  // namespace clarivex::glass

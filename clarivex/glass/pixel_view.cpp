@@ -1,0 +1,54 @@
+#include "pixel_view.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace clarivex::glass {
+
+PixelView SubView(const PixelView& view, int x, int y, int w, int h) {
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min(x + w, view.width);
+  const int bottom = std::min(y + h, view.height);
+  if (view.data == nullptr || right <= left || bottom <= top) return PixelView{};
+  return PixelView{view.At(left, top), right - left, bottom - top, view.stride};
+}
+
+void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy, int w, int h) {
+  if (dst.Empty() || w <= 0 || h <= 0) return;
+  // Clip the destination; move the source origin along.
+  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  w = std::min(w, dst.width - dx);
+  h = std::min(h, dst.height - dy);
+  if (w <= 0 || h <= 0) return;
+
+  // Columns [inLeft, inRight) of the destination rectangle find a source.
+  const int srcWidth = src.Empty() ? 0 : src.width;
+  const int inLeft = std::clamp(-sx, 0, w);
+  const int inRight = std::clamp(srcWidth - sx, inLeft, w);
+  for (int row = 0; row < h; ++row) {
+    std::uint32_t* out = RowWords(dst, dy + row) + dx;
+    const int srcY = sy + row;
+    if (src.Empty() || srcY < 0 || srcY >= src.height) {
+      std::fill(out, out + w, 0u);
+      continue;
+    }
+    std::fill(out, out + inLeft, 0u);
+    if (inRight > inLeft) {
+      std::memmove(out + inLeft, RowWords(src, srcY) + (sx + inLeft),
+                   static_cast<std::size_t>(inRight - inLeft) * 4);
+    }
+    std::fill(out + inRight, out + w, 0u);
+  }
+}
+
+void FillPixels(PixelView dst, int x, int y, int w, int h, std::uint32_t value) {
+  const PixelView part = SubView(dst, x, y, w, h);
+  for (int row = 0; row < part.height; ++row) {
+    std::uint32_t* out = RowWords(part, row);
+    std::fill(out, out + part.width, value);
+  }
+}
+
+}  // namespace clarivex::glass

@@ -1,0 +1,7 @@
+#include "pointer_watcher.h"
+
+namespace clarivex {
+
+UniqueHook PointerWatcherHook;
+
+}  // namespace clarivex

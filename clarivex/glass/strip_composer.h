@@ -1,0 +1,18 @@
+// Composing a strip's bitmap from slices of the GlassForm skin.
+#pragma once
+
+#include "pixel_view.h"
+#include "strip_layout.h"
+
+namespace clarivex::glass {
+
+// Copies one skin slice at its full size to (x, y) of the bitmap, clipped.
+void PutSlice(PixelView bitmap, PixelView glassForm, Slice slice, int x, int y);
+
+// Tiles strip `index` of a w x h strip window into its bitmap (sized by
+// StripBitmapSize): fills first, then edges, then corners, each tile
+// overwriting what lies under it. The caption strip's buttons, title and
+// icon come afterwards (caption_buttons.h, caption_title.h).
+void ComposeStripTiles(int index, PixelView bitmap, int w, int h, PixelView glassForm);
+
+}  // namespace clarivex::glass

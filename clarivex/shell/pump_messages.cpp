@@ -1,0 +1,19 @@
+#include "pump_messages.h"
+
+#include <windows.h>
+
+#include "application.h"
+
+namespace clarivex {
+
+void PumpMessages(unsigned milliseconds) {
+  const DWORD start = GetTickCount();
+  // Unsigned difference: correct across the tick counter's wrap-around.
+  while (GetTickCount() - start <= milliseconds) {
+    forms::Application->ProcessMessages();
+    // Sleep until something arrives (or 10 ms pass) instead of spinning.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+}  // namespace clarivex

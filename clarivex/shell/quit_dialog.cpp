@@ -1,0 +1,67 @@
+#include "quit_dialog.h"
+
+#include "clarivex_wm.h"
+#include "pump_messages.h"
+#include "splash_picture.h"
+#include "vitrio4xp.h"
+
+namespace clarivex {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+forms::TFormDesign QuitDialogDesign() {
+  forms::TFormDesign d;
+  d.className = "TForm2";
+  d.caption = "Clarivex Build0751";
+  d.clientWidth = 594;
+  d.clientHeight = 199;
+  d.borderStyle = forms::TBorderStyle::Dialog;
+  d.systemMenu = false;
+  d.minimizeBox = false;
+  d.maximizeBox = false;
+  d.position = forms::TPosition::ScreenCenter;
+  d.color = RGB(255, 255, 255);
+  d.stayOnTop = true;
+  return d;
+}
+
+}  // namespace
+
+TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, QuitDialogDesign()) {
+  Form2 = this;
+  Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
+  PaintSplashPicture(Image1->Picture, 600, 200);
+  SpeedButton1 = new forms::TSpeedButton(this, this, "Quit", 24, 152, 57, 41);
+  SpeedButton1->OnClick = [this] { Quit(); };
+  SpeedButton2 = new forms::TSpeedButton(this, this, "Hide", 87, 151, 58, 41);
+  SpeedButton2->OnClick = [this] { Hide(); };
+  Button1 = new forms::TButton(this, this, "&Quit", 8, 198, 73, 47, false);
+  Button1->OnClick = [this] { Quit(); };
+  Button2 = new forms::TButton(this, this, "&Hide", 95, 198, 74, 47, false);
+  Button2->OnClick = [this] { Hide(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+}
+
+void TForm2::Quit() {
+  TVitrio4XP& control = *Vitrio4XP;
+  Hide();
+  control.Timer1->SetEnabled(false);
+  if (control.Engine) control.Engine->Stopping = true;
+  PumpMessages(100);
+  control.Hide();
+  if (control.Engine) control.Engine->RemoveAllFrames();
+  PumpMessages(100);
+  Sleep(0);
+  control.UnbindHookLibrary();
+  PumpMessages(100);
+  PumpMessages(100);
+  if (control.Engine) {
+    delete control.Engine;
+    control.Engine = nullptr;
+  }
+  control.Close();
+}
+
+}  // namespace clarivex

@@ -1,0 +1,117 @@
+#include "vitrio4xp.h"
+
+#include "application.h"
+#include "clarivex_wm.h"
+#include "hook_api.h"
+#include "pointer_watcher.h"
+#include "protocol.h"
+#include "quit_dialog.h"
+#include "splash_picture.h"
+
+namespace clarivex {
+
+TVitrio4XP* Vitrio4XP = nullptr;
+
+namespace {
+
+forms::TFormDesign ControlWindowDesign() {
+  forms::TFormDesign d;
+  d.className = kControlWindowClass;
+  d.caption = "Clarivex  (Build0751) ";
+  d.clientWidth = 592;
+  d.clientHeight = 200;
+  d.borderStyle = forms::TBorderStyle::Dialog;
+  d.systemMenu = false;
+  d.minimizeBox = false;
+  d.maximizeBox = false;
+  d.position = forms::TPosition::ScreenCenter;
+  d.color = RGB(255, 255, 255);
+  return d;
+}
+
+void ShowError(const std::string& message) {
+  MessageBoxA(nullptr, message.c_str(), "Clarivex", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
+    : forms::TForm(owner, ControlWindowDesign()),
+      binding_(kHookLibraryFile, ShowError, [] { PointerWatcherHook.reset(); }) {
+  Vitrio4XP = this;
+  Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
+  PaintSplashPicture(Image1->Picture, 600, 200);
+  Label4 = new forms::TLabel(this, this, "Loading...", 37, 132);
+  Label4->Font().SetHeight(-24);
+  Label4->Font().SetColor(RGB(255, 255, 0));
+  ProgressBar1 = new forms::TProgressBar(this, this, 208, 144, 369, 17);
+  // The three buttons lie below the client area, out of the user's sight:
+  // the start runs from the fade-in timer.
+  Button6 = new forms::TButton(this, this, "Start", 24, 224, 136, 31);
+  Button6->OnClick = [this] { Button6Click(Button6); };
+  Button1 = new forms::TButton(this, this, "Set TitleBarFont...", 160, 223, 136, 33);
+  Button1->OnClick = [this] { Button1Click(); };
+  Button4 = new forms::TButton(this, this, "Exit", 318, 223, 135, 33);
+  Button4->OnClick = [this] { Button4Click(); };
+  Timer1 = new forms::TTimer(this, 80, false);
+  Timer3 = new forms::TTimer(this, 70, true);
+  Timer3->OnTimer = [this] { Timer3Timer(); };
+  FontDialog1 = new forms::TFontDialog(this);
+  FontDialog1->Font.SetName("Tahoma");
+  FontDialog1->Font.SetHeight(-16);
+  FontDialog1->Font.SetCharset(ANSI_CHARSET);
+  icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, 16, 16, 0)));
+  TrayIcon1 = new forms::TTrayIcon(this, "Clarivex",
+                                   icon_ ? icon_.get() : LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION)));
+  TrayIcon1->OnClick = [this] { TrayIcon1Click(); };
+  TrayIcon1->SetVisible(true);
+
+  SetAlphaBlendValue(30);
+  SetAlphaBlend(true);
+  DoubleBuffered = true;
+}
+
+TVitrio4XP::~TVitrio4XP() {
+  // Closing by any way other than Quit leaves frames and regions as they
+  // are, but never a hook behind.
+  UnbindHookLibrary();
+  if (Vitrio4XP == this) Vitrio4XP = nullptr;
+}
+
+void TVitrio4XP::Dispatch(forms::TMessage& message) {
+  if (message.Msg == WM_FRAME_EVENT) {
+    WMFrameEvent(message);
+    return;
+  }
+  forms::TForm::Dispatch(message);
+}
+
+void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
+  // The reply stays 0 whatever happens: the hook's send ignores it.
+  if (Engine) Engine->HandleWindowEvent(message);
+}
+
+void TVitrio4XP::Timer3Timer() {
+  if (AlphaBlendValue() + 40 < 255) {
+    SetAlphaBlendValue(static_cast<BYTE>(AlphaBlendValue() + 40));
+    return;
+  }
+  SetAlphaBlendValue(255);
+  SetAlphaBlend(false);
+  Timer3->SetEnabled(false);
+  Button6Click(Button6);
+}
+
+void TVitrio4XP::Button1Click() { FontDialog1->Execute(Handle()); }
+
+void TVitrio4XP::Button4Click() { Close(); }
+
+void TVitrio4XP::TrayIcon1Click() {
+  if (Form2) Form2->Show();
+}
+
+void TVitrio4XP::BindHookLibrary() { binding_.Bind(); }
+
+void TVitrio4XP::UnbindHookLibrary() { binding_.Unbind(); }
+
+}  // namespace clarivex

@@ -1,0 +1,58 @@
+// The control window: splash screen while the program starts, owner of the
+// engine and the tray icon, and the window that receives every window event
+// the hook library reports.
+#pragma once
+
+#include <memory>
+
+#include "font_dialog.h"
+#include "form.h"
+#include "hook_binding.h"
+#include "image.h"
+#include "std_controls.h"
+#include "timer.h"
+#include "tray_icon.h"
+
+namespace clarivex {
+
+class ClarivexWM;
+
+class TVitrio4XP : public forms::TForm {
+ public:
+  explicit TVitrio4XP(forms::TComponent* owner);
+  ~TVitrio4XP() override;
+
+  void Dispatch(forms::TMessage& message) override;
+  void WMFrameEvent(forms::TMessage& message);
+
+  void Timer3Timer();
+  void Button6Click(forms::TComponent* sender);
+  void Button1Click();
+  void Button4Click();
+  void TrayIcon1Click();
+  void BindHookLibrary();
+  void UnbindHookLibrary();
+  bool HookBound() const { return binding_.HookBound(); }
+
+  ClarivexWM* Engine = nullptr;  // owned; created by the start, deleted by Quit
+
+  forms::TImage* Image1;
+  forms::TLabel* Label4;
+  forms::TProgressBar* ProgressBar1;
+  forms::TButton* Button6;
+  forms::TButton* Button1;
+  forms::TButton* Button4;
+  forms::TTimer* Timer1;
+  forms::TTimer* Timer3;
+  forms::TFontDialog* FontDialog1;
+  forms::TTrayIcon* TrayIcon1;
+
+ private:
+  HookLibraryBinding binding_;
+  UniqueIcon icon_;
+};
+
+// The program's control window, created by the program entry.
+extern TVitrio4XP* Vitrio4XP;
+
+}  // namespace clarivex

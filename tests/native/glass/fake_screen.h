@@ -1,0 +1,47 @@
+// A screen for the cache to read in tests: an image plus a record of what was
+// captured where.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "glass/screen_source.h"
+#include "random_pixels.h"
+
+namespace clarivex::glass::testing {
+
+class FakeScreen : public ScreenSource {
+ public:
+  struct Capture_ {
+    int x, y, width, height;
+  };
+
+  FakeScreen(int width, int height, std::uint32_t seed)
+      : image(RandomImage(width, height, seed)) {}
+
+  void Capture(int x, int y, PixelView into) override {
+    captures.push_back(Capture_{x, y, into.width, into.height});
+    for (int row = 0; row < into.height; ++row) {
+      std::uint32_t* out = RowWords(into, row);
+      for (int col = 0; col < into.width; ++col) {
+        const int sx = x + col;
+        const int sy = y + row;
+        out[col] = Contains(image.View(), sx, sy) ? image.At(sx, sy) : kOffScreen;
+      }
+    }
+  }
+  void Yield() override { ++yields; }
+
+  int BlockCaptures() const {
+    int count = 0;
+    for (const Capture_& c : captures) count += c.height > 1 ? 1 : 0;
+    return count;
+  }
+
+  static constexpr std::uint32_t kOffScreen = 0xFF203040u;
+  PixelImage image;
+  std::vector<Capture_> captures;
+  int yields = 0;
+};
+
+}  // namespace clarivex::glass::testing

@@ -1,0 +1,28 @@
+// An owned pixel buffer with word-wise access, for tests and benchmarks.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "glass/pixel_view.h"
+
+namespace clarivex::glass::testing {
+
+class PixelImage {
+ public:
+  PixelImage() = default;
+  PixelImage(int width, int height, std::uint32_t fill = 0) : buffer_(width, height) {
+    Fill(fill);
+  }
+
+  int Width() const { return buffer_.Width(); }
+  int Height() const { return buffer_.Height(); }
+  PixelView View() { return buffer_.View(); }
+  std::uint32_t& At(int x, int y) { return PixelAt(buffer_.View(), x, y); }
+  void Fill(std::uint32_t value) { FillPixels(View(), 0, 0, Width(), Height(), value); }
+
+ private:
+  PixelBuffer buffer_;
+};
+
+}  // namespace clarivex::glass::testing

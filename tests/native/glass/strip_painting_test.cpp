@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "glass/caption_buttons.h"
+#include "glass/caption_title.h"
+#include "glass/strip_composer.h"
+#include "glass/strip_layout.h"
+#include "pixel_image.h"
+
+namespace clarivex::glass {
+namespace {
+
+using testing::PixelImage;
+
+// A skin whose every pixel names its own position, so a composed bitmap
+// shows where each of its pixels came from.
+std::uint32_t SourceOf(int x, int y) {
+  return 0x80000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x);
+}
+
+PixelImage PositionImage(int width, int height) {
+  PixelImage image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.At(x, y) = SourceOf(x, y);
+  }
+  return image;
+}
+
+// Copies behave like a blit between bitmaps: clipped to the destination,
+// and transparent where the source has no pixels.
+TEST(CopyPixels, ClipsToTheDestinationAndZeroesMissingSource) {
+  PixelImage src = PositionImage(10, 10);
+  PixelImage dst(8, 8, 0xEEEEEEEEu);
+  CopyPixels(dst.View(), -2, 3, src.View(), 6, 8, 6, 6);
+  // Destination columns 0..3 take source columns 8..11; 10 and 11 do not exist.
+  EXPECT_EQ(dst.At(0, 3), SourceOf(8, 8));
+  EXPECT_EQ(dst.At(1, 4), SourceOf(9, 9));
+  EXPECT_EQ(dst.At(2, 3), 0u);
+  EXPECT_EQ(dst.At(0, 5), 0u);  // source row 10 does not exist
+  EXPECT_EQ(dst.At(3, 7), 0u);
+  EXPECT_EQ(dst.At(4, 3), 0xEEEEEEEEu);  // right of the copied rectangle
+  EXPECT_EQ(dst.At(0, 2), 0xEEEEEEEEu);  // above it
+}
+
+constexpr ScreenRect kTarget600{100, 200, 700, 600};  // 600 x 400
+constexpr int kCaptionHeight = CaptionHeightOf(18, 2);
+
+TEST(StripLayout, StripsAndBackdropsAroundA600PixelTarget) {
+  ASSERT_EQ(kCaptionHeight, 21);
+  const LayoutTable layout = StripLayoutFor(kCaptionHeight);
+  const Placement strips[4] = {{81, 181, 643, 41}, {81, 222, 21, 374},
+                               {81, 596, 643, 27}, {699, 222, 25, 374}};
+  const Placement backdrops[4] = {{93, 193, 611, 29}, {89, 223, 21, 373},
+                                  {93, 597, 619, 15}, {699, 223, 7, 373}};
+  for (int i = 0; i < 4; ++i) {
+    const Placement strip = StripPlacement(i, kTarget600, layout[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(strip, strips[i]) << "strip " << i;
+    EXPECT_EQ(BackdropPlacement(strip, kBackdropAdjust[static_cast<std::size_t>(i)]),
+              backdrops[i])
+        << "backdrop " << i;
+  }
+  EXPECT_EQ(StripBitmapSize(kCaptionStrip, 643, 41), (Placement{0, 0, 643, 42}));
+  EXPECT_EQ(StripBitmapSize(kRightStrip, 25, 374), (Placement{0, 0, 26, 375}));
+}
+
+struct PixelCase {
+  int x, y;          // in the strip bitmap
+  int skinX, skinY;  // where in the skin it must come from
+};
+
+void ExpectComposed(int index, int w, int h, std::initializer_list<PixelCase> cases) {
+  PixelImage skin = PositionImage(279, 245);
+  const Placement size = StripBitmapSize(index, w, h);
+  PixelImage bitmap(size.width, size.height, 0);
+  ComposeStripTiles(index, bitmap.View(), w, h, skin.View());
+  for (const PixelCase& c : cases) {
+    EXPECT_EQ(bitmap.At(c.x, c.y), SourceOf(c.skinX, c.skinY))
+        << "strip " << index << " pixel (" << c.x << ", " << c.y << ")";
+  }
+}
+
+TEST(StripComposer, CaptionStripTiles) {
+  ExpectComposed(kCaptionStrip, 643, 41,
+                 {{0, 0, 0, 0},            // top-left corner
+                  {20, 24, 20, 24},        // corner is 25 rows tall
+                  {30, 0, 96, 0},          // top edge, second tile
+                  {30, 30, 70, 70},        // fill
+                  {5, 30, 5, 33},          // left end
+                  {640, 30, 276, 28},      // right end from w - 32 = 611
+                  {640, 5, 276, 5},        // top-right corner
+                  {30, 41, 70, 81},        // the spare row is fill
+                  {5, 41, 5, 44}});
+}
+
+TEST(StripComposer, SideAndBottomStripTiles) {
+  ExpectComposed(kLeftStrip, 21, 374, {{10, 30, 10, 38}, {21, 30, 21, 38}});
+  ExpectComposed(kRightStrip, 25, 374,
+                 {{2, 30, 240, 38}, {10, 30, 264, 33}, {25, 30, 246, 38}});
+  ExpectComposed(kBottomStrip, 643, 27,
+                 {{5, 5, 5, 223}, {20, 5, 20, 223}, {100, 5, 56, 223},
+                  {640, 5, 276, 223}, {100, 27, 32 + 16, 200 + 3}});
+}
+
+// Where a smaller skin has no source the copy yields transparent pixels.
+TEST(StripComposer, SmallSkinYieldsTransparentPixels) {
+  PixelImage skin = PositionImage(100, 100);
+  PixelImage bitmap(643, 42, 0xFFFFFFFFu);
+  ComposeStripTiles(kCaptionStrip, bitmap.View(), 643, 41, skin.View());
+  EXPECT_EQ(bitmap.At(640, 30), 0u);        // CaptionRight lies at x 247..
+  EXPECT_EQ(bitmap.At(30, 30), SourceOf(70, 70));
+}
+
+TEST(CaptionButtons, PlacesOfA600PixelTarget) {
+  auto buttons = InitialCaptionButtons();
+  PixelImage strip(643, 42, 0);
+  PixelImage sprite = PositionImage(59, 100);
+  DrawButtonSprites(strip.View(), buttons, {sprite.View(), sprite.View(), sprite.View()},
+                    true);
+  const CaptionButton& close = buttons[kCloseButton];
+  EXPECT_EQ(close.StripLeft(), 557);
+  EXPECT_EQ(close.StripLeft() + close.Width - 1, 615);
+  EXPECT_EQ(close.Top, 13);
+  EXPECT_EQ(close.Top + close.Height - 1, 37);
+  EXPECT_EQ(buttons[kMinimiseButton].StripLeft(), 490);
+  EXPECT_EQ(strip.At(559, 13), SourceOf(2, 0));  // 557 and 558 lie under the maximise button
+  EXPECT_EQ(strip.At(615, 37), SourceOf(58, 24));
+  EXPECT_EQ(strip.At(616, 13), 0u);
+}
+
+TEST(CaptionButtons, SpriteRowByStateAndActivity) {
+  struct Case {
+    int state;
+    bool active;
+    int row;
+  };
+  for (const Case c : {Case{0, true, 0}, Case{0, false, 3}, Case{1, true, 1},
+                       Case{1, false, 1}, Case{2, false, 2}, Case{3, true, 3},
+                       Case{7, true, 0}}) {
+    EXPECT_EQ(ButtonSpriteRow(c.state, c.active), c.row)
+        << "state " << c.state << " active " << c.active;
+  }
+}
+
+TEST(CaptionButtons, DrawsEnabledButtonsAndGlowsTheFirstHotOne) {
+  PixelImage sprites[3] = {PositionImage(59, 100), PositionImage(37, 100),
+                           PositionImage(33, 100)};
+  const std::array<PixelView, 3> views = {sprites[0].View(), sprites[1].View(),
+                                          sprites[2].View()};
+  struct Case {
+    int states[3];
+    bool enabled[3];
+    int glowing;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {true, true, true}, -1},
+      {{0, 1, 1}, {true, true, true}, 1},
+      {{1, 1, 0}, {true, true, true}, 0},
+      {{0, 1, 1}, {true, false, true}, 2},  // a disabled button neither draws nor glows
+  };
+  for (const Case& c : cases) {
+    auto buttons = InitialCaptionButtons();
+    for (int i = 0; i < 3; ++i) {
+      buttons[static_cast<std::size_t>(i)].State = c.states[i];
+      buttons[static_cast<std::size_t>(i)].Enabled = c.enabled[i];
+    }
+    PixelImage strip(643, 42, 7u);
+    EXPECT_EQ(DrawButtonSprites(strip.View(), buttons, views, false), c.glowing);
+    for (int i = 0; i < 3; ++i) {
+      const CaptionButton& b = buttons[static_cast<std::size_t>(i)];
+      const int row = ButtonSpriteRow(c.states[i], false);
+      const std::uint32_t expected = c.enabled[i] ? SourceOf(3, row * 25 + 2) : 7u;
+      EXPECT_EQ(strip.At(643 + b.Left + 3, b.Top + 2), expected) << "button " << i;
+    }
+  }
+  auto buttons = InitialCaptionButtons();
+  buttons[0].StripWidth = 643;
+  EXPECT_EQ(GlowPlacement(buttons[0], 81, 181, 71, 37), (Placement{632, 189, 71, 37}));
+}
+
+TEST(CaptionTitle, FitsBeforeTheMinimiseButton) {
+  // Ten pixels per character.
+  const TextWidth measure = [](std::string_view s) { return static_cast<int>(s.size()) * 10; };
+  const std::string fits43(43, 'a');  // 430 < 433
+  const std::string long44(44, 'b');
+  struct Case {
+    int targetWidth;
+    std::string text;
+    bool drawn;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {600, fits43, true, fits43},
+      {600, long44, true, std::string(40, 'b') + "..."},
+      {200, "ab", true, "ab"},                 // 20 < 33
+      {200, "abcd", false, "a..."},  // "a..." would need 40 + 57 < 90
+      {167, "", false, ""},           // nothing fits before 57
+      {167, "W", false, ""},
+  };
+  for (const Case& c : cases) {
+    const int stripWidth = c.targetWidth + 43;
+    const int limit = kCaptionButtons[kMinimiseButton].left + stripWidth;
+    const TitleFit fit = FitTitle(c.text, kTitleX, limit, measure);
+    EXPECT_EQ(fit.drawn, c.drawn) << c.targetWidth << " '" << c.text << "'";
+    EXPECT_EQ(fit.shown, c.shown) << c.targetWidth << " '" << c.text << "'";
+    if (fit.drawn) {
+      EXPECT_EQ(fit.width, static_cast<int>(fit.shown.size()) * 10);
+    }
+  }
+  // The worked limits: 490 for a 600-pixel target (width below 433 fits),
+  // 90 for 200 pixels (below 33), 57 for 167 pixels (nothing fits).
+  EXPECT_EQ(kCaptionButtons[kMinimiseButton].left + 643, 490);
+  const TextWidth exact = [](std::string_view s) { return s == "x" ? 432 : 433; };
+  EXPECT_TRUE(FitTitle("x", kTitleX, 490, exact).drawn);
+  EXPECT_FALSE(FitTitle("yy", kTitleX, 490, exact).drawn);
+}
+
+TEST(CaptionTitle, GlowTilesAndCaps) {
+  PixelImage glow = PositionImage(62, 20);
+  PixelImage strip(643, 42, 0);
+  DrawTitleGlow(strip.View(), glow.View(), 52, 17, 40);
+  EXPECT_EQ(strip.At(53, 14), SourceOf(13, 0));   // left cap (40..54) over the first tile
+  EXPECT_EQ(strip.At(60, 20), SourceOf(26, 6));   // middle tile at 52
+  EXPECT_EQ(strip.At(80, 14), SourceOf(20, 0));   // middle tile at 78
+  EXPECT_EQ(strip.At(90, 33), SourceOf(52, 19));  // right cap at 86
+  EXPECT_EQ(strip.At(100, 14), 0u);               // past the right cap
+  EXPECT_EQ(strip.At(60, 13), 0u);                // above y - 3
+
+  PixelImage narrow(643, 42, 0);
+  DrawTitleGlow(narrow.View(), glow.View(), 52, 17, 13);  // 13 pixels: no glow
+  for (int x = 0; x < 643; ++x) ASSERT_EQ(narrow.At(x, 20), 0u);
+}
+
+TEST(CaptionTitle, TextPixelsOtherThanWhiteAreCopiedOpaque) {
+  const std::uint32_t white = 0x00FFFFFFu;
+  PixelImage text(643, 42, white);
+  PixelImage strip(643, 42, 0x40102030u);
+  const int x = 52, y = 17, tw = 30, th = 13;
+  text.At(x, y) = 0x00000000u;                 // black
+  text.At(x - 1, y - 1) = 0x00808080u;         // grey, first row and column scanned
+  text.At(x + tw + 3, y + th + 3) = 0x00FFFFFEu;  // almost white, last ones scanned
+  text.At(x + tw + 4, y) = 0;                  // just past the columns scanned
+  text.At(x, y + th + 4) = 0;                  // just past the rows scanned
+  text.At(x - 2, y) = 0;
+  text.At(x + 5, y + 5) = 0x12FFFFFFu;         // white whatever its fourth byte
+  CopyTextPixels(strip.View(), text.View(), x, y, tw, th);
+  EXPECT_EQ(strip.At(x, y), 0xFF000000u);
+  EXPECT_EQ(strip.At(x - 1, y - 1), 0xFF808080u);
+  EXPECT_EQ(strip.At(x + tw + 3, y + th + 3), 0xFFFFFFFEu);
+  EXPECT_EQ(strip.At(x + tw + 4, y), 0x40102030u);
+  EXPECT_EQ(strip.At(x, y + th + 4), 0x40102030u);
+  EXPECT_EQ(strip.At(x - 2, y), 0x40102030u);
+  EXPECT_EQ(strip.At(x + 5, y + 5), 0x40102030u);
+}
+
+TEST(CaptionTitle, IconPixelsWhereImageAndWhiteDrawingAgree) {
+  PixelImage image(32, 32, 0);
+  PixelImage overWhite(32, 32, 0x00FFFFFFu);
+  image.At(0, 0) = 0x00112233u;      // opaque colour: both agree
+  overWhite.At(0, 0) = 0xAA112233u;  // the fourth byte is not compared
+  image.At(1, 0) = 0x00FFFFFFu;      // an opaque white pixel stays white
+  image.At(2, 0) = 0;                // transparent: black image, white drawing
+  image.At(15, 15) = 0x00445566u;
+  overWhite.At(15, 15) = 0x00445566u;
+  image.At(16, 0) = 0x00778899u;     // outside the 16 x 16 icon
+  overWhite.At(16, 0) = 0x00778899u;
+  PixelImage strip(643, 42, 0x20202020u);
+  CopyIconPixels(strip.View(), image.View(), overWhite.View());
+  EXPECT_EQ(strip.At(31, 19), 0xFF112233u);
+  EXPECT_EQ(strip.At(32, 19), 0xFFFFFFFFu);
+  EXPECT_EQ(strip.At(33, 19), 0x20202020u);
+  EXPECT_EQ(strip.At(46, 34), 0xFF445566u);
+  EXPECT_EQ(strip.At(47, 19), 0x20202020u);
+
+  PixelImage tiny(40, 25, 0x20202020u);  // a strip too small for the whole icon
+  CopyIconPixels(tiny.View(), image.View(), overWhite.View());
+  EXPECT_EQ(tiny.At(31, 19), 0xFF112233u);
+}
+
+}  // namespace
+}  // namespace clarivex::glass
