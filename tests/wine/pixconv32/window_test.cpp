@@ -116,6 +116,23 @@ TEST_F(ConverterWindow, ConvertWritesBesideThePngAndLogsFullPaths) {
   EXPECT_EQ(ListBoxLines(log).size(), 2u);
 }
 
+TEST_F(ConverterWindow, AFailedWriteShowsTheErrorLeavesNoFileAndKeepsTheWindow) {
+  // A folder where the bitmap should go: the file cannot replace it.
+  folder.MakeFolder("a.BMP");
+  PostMessageA(FindChild(form, "Button", "&Convert"), BM_CLICK, 0, 0);
+  HWND box = clarivex::testing::WaitForMessageBox(converter->Id(), kTimeoutMs);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(clarivex::testing::MessageBoxText(box).rfind("Cannot create file", 0), 0u)
+      << clarivex::testing::MessageBoxText(box);
+  clarivex::testing::AnswerMessageBox(box);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kTimeoutMs));
+  EXPECT_TRUE(converter->Running());
+  EXPECT_TRUE(IsWindowVisible(form));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "a.BMP"));
+  EXPECT_EQ(folder.Names(""), (std::vector<std::string>{"a.BMP", "a.png", "pixconv32.exe"}))
+      << "no temporary file may stay behind";
+}
+
 TEST_F(ConverterWindow, AboutBoxShowsItsTextAndCloses) {
   PostMessageA(FindChild(form, "Button", "&About this tool..."), BM_CLICK, 0, 0);
   HWND about = WaitForTopLevel("TForm2", "About", converter->Id(), kTimeoutMs);
