@@ -5,9 +5,16 @@ namespace forms {
 TStaticText::TStaticText(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
                          int width, int height, bool sunken)
     : TWinControl(owner, parent) {
-  CreateHandle("STATIC", caption, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | (sunken ? SS_SUNKEN : 0), 0, left,
-               top, width, height, parent->Handle());
+  CreateHandle("STATIC", caption, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | (sunken ? SS_SUNKEN : 0),
+               0, left, top, width, height, parent->Handle());
   SetColor(parent->Color());
+  // Never cut the text: widen to it where the font needs more room.
+  clarivex::WindowDc dc(Handle());
+  clarivex::SelectedObject font(dc.get(), Font().Handle());
+  SIZE extent{};
+  GetTextExtentPoint32A(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+  const int needed = extent.cx + (sunken ? 4 : 0);
+  if (needed > width) SetBounds(left, top, needed, height);
 }
 
 void TStaticText::SetColor(COLORREF color) {

@@ -1,5 +1,5 @@
 // A line of text in a STATIC window with a background colour of its own and,
-// optionally, a sunken bevel.
+// optionally, a sunken bevel. It is widened to its text, never wrapped.
 #pragma once
 
 #include <string>

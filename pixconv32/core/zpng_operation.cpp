@@ -89,8 +89,8 @@ bool decode(PngReadState& state, std::FILE* file, ZpngOperation& op,
 }  // namespace
 
 PngReadStatus ZpngOperation::read_png_file(const char* path) {
+  // The buffers keep their memory for the next file of the run.
   rows.clear();
-  rows.shrink_to_fit();
   rowBytes = 0;
   lastError.clear();
 
@@ -113,7 +113,6 @@ PngReadStatus ZpngOperation::read_png_file(const char* path) {
   bool outOfMemory = false;
   if (!decode(state, file.get(), *this, rowPointers, outOfMemory)) {
     rows.clear();
-    rows.shrink_to_fit();
     rowBytes = 0;
     lastError = outOfMemory ? "image too large for memory" : state.message;
     return outOfMemory ? PngReadStatus::OutOfMemory : PngReadStatus::Damaged;

@@ -35,6 +35,9 @@ void write_png_rgba(const std::string& path, const Image& image) {
   }
   png_init_io(png, file);
   png_set_compression_level(png, 9);
+  // Unfiltered rows: the smooth art compresses as well this way, and the
+  // converter decodes it fastest.
+  png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

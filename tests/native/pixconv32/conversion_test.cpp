@@ -8,6 +8,7 @@
 
 #include "bmp_file.h"
 #include "png_fixture.h"
+#include "temp_dir.h"
 #include "zpng_operation.h"
 
 namespace {

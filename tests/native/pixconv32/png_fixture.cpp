@@ -8,10 +8,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <stdlib.h>
 
 void write_png(const std::filesystem::path& path, const PngSpec& spec) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = std::fopen(path.string().c_str(), "wb");
   if (!file) throw std::runtime_error("cannot create " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -71,15 +70,4 @@ std::vector<std::uint8_t> patterned_rgba(std::uint32_t width, std::uint32_t heig
     }
   }
   return data;
-}
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pixconv32-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }

@@ -27,17 +27,3 @@ std::size_t chunk_offset(const std::vector<std::uint8_t>& png, const char* type)
 
 // An RGBA picture with every pixel different, for whole-image comparisons.
 std::vector<std::uint8_t> patterned_rgba(std::uint32_t width, std::uint32_t height);
-
-// A fresh empty folder, removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
