@@ -6,11 +6,21 @@
 // right-anchored ones from the right), and the glass is uniform along every
 // direction in which a slice is tiled. So the sheet itself is simply a small
 // frame: its slices reassemble into frames of any size without seams.
+//
+// No pixel is fully transparent: a layered window lets clicks through its
+// alpha-0 pixels, and the frame's resize bands (the caption's top rows, the
+// outer edges) lie in the soft shadow. An alpha of 1 in 255 is invisible and
+// still takes the mouse.
 Image make_glass_form() {
   constexpr int kWidth = 279, kHeight = 245;
+  constexpr float kLeastAlpha = 1.2f / 255;
   Image image(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) image.at(x, y) = frame_look(distances_in(x, y, kWidth, kHeight));
+    for (int x = 0; x < kWidth; ++x) {
+      Rgba pixel = frame_look(distances_in(x, y, kWidth, kHeight));
+      if (pixel.a < kLeastAlpha) pixel.a = kLeastAlpha;
+      image.at(x, y) = pixel;
+    }
   }
   return image;
 }
