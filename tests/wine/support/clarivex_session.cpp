@@ -59,9 +59,12 @@ bool ClarivexSession::Quit(DWORD timeoutMs) {
   HWND dialog = FindTopLevel("TForm2", nullptr, process_.Id());
   HWND quit = dialog ? FindChild(dialog, "Button", "Quit") : nullptr;
   if (!quit) return false;
+  // As a user does: the tray icon opens the dialog. Icons of programs that
+  // ended without removing theirs may stand first in Wine's tray; then the
+  // hidden dialog's button is clicked all the same.
   if (!IsWindowVisible(dialog)) {
     ClickTrayIcon();
-    if (!PumpUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 3000)) return false;
+    PumpUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 1500);
   }
   PostMessageA(quit, BM_CLICK, 0, 0);
   return process_.WaitForExit(timeoutMs).has_value();
