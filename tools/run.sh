@@ -32,6 +32,12 @@ fi
 (cd build/dist && /usr/lib/wine/wine64 clarivex.exe </dev/null >/dev/null 2>&1 &)
 # Let the control window fade in and the start sequence finish.
 sleep 4
+# Notepad keeps its window position in the registry: give it a place with
+# room for the frame around it.
+for value in iWindowPosX:160 iWindowPosY:120 iWindowPosDX:640 iWindowPosDY:420; do
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Microsoft\Notepad' /v "${value%%:*}" /t REG_DWORD \
+    /d "${value##*:}" /f </dev/null >/dev/null 2>&1
+done
 /usr/lib/wine/wine64 notepad.exe </dev/null >/dev/null 2>&1 &
 sleep 4
 import -window root -display "$DISPLAY" "$shot"
