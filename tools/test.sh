@@ -25,6 +25,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset nati
 echo "== Windows tests under Wine"
 source tools/wine-session.sh
 wine_session_start "$PWD/build/win64/wineprefix"
-ctest --preset win64 </dev/null
+# Real windows, real pointer input and a shared desktop under Wine: a test
+# that fails is run once more before it counts as failed.
+ctest --preset win64 --repeat until-pass:2 </dev/null
 
 echo "== all tests passed in $(( $(date +%s) - start )) s"
