@@ -29,8 +29,13 @@ source tools/wine-session.sh
 wine_session_start "$root/build/win64/wineprefix"
 wine=/usr/lib/wine/wine64
 bin="$root/build/win64/bin"
-(cd "$bin" && $wine engine_harness.exe dispatch && $wine engine_harness.exe pass) 2>&1 | grep -v '^wine:'
-(cd "$bin" && $wine strip_update_bench.exe) 2>&1 | grep -v '^wine:' || true
+# Programs write to a file, not a pipe: processes they start (the welcome
+# notice) would hold a pipe open for as long as they live.
+out=$(mktemp)
+run() { (cd "$bin" && $wine "$@" </dev/null >"$out" 2>&1) || true; grep -v '^wine:' "$out"; }
+run engine_harness.exe dispatch
+run engine_harness.exe pass
+run strip_update_bench.exe
 
 # Idle CPU share and resident size of the whole program with 20 frames.
 cd "$root/build/win64/testdist"
@@ -59,4 +64,5 @@ sleep 1
 wine_session_start "$root/build/win64/wineprefix"
 
 soak=500; ((quick)) && soak=60
-(cd "$bin" && $wine engine_harness.exe soak "$soak") 2>&1 | grep -v '^wine:'
+run engine_harness.exe soak "$soak"
+rm -f "$out"

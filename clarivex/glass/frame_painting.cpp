@@ -87,14 +87,23 @@ void VitrioGlass::UpdateBackdrop(int index) {
   AddExStyle(backdrop.Handle(), WS_EX_LAYERED);
   const glass::Placement b = WindowPlacement(&backdrop);
   forms::TBitmap& bitmap = *BackdropBmps[index];
-  if (bitmap.Width() != b.width || bitmap.Height() != b.height + 2) bitmap.SetSize(b.width, b.height + 2);
+  bool changed = false;
+  if (bitmap.Width() != b.width || bitmap.Height() != b.height + 2) {
+    bitmap.SetSize(b.width, b.height + 2);
+    changed = true;
+  }
   if (Resources->Cache && Resources->Cache->CacheBmp && bitmap.Width() > 0) {
-    BitBlt(bitmap.Canvas().Handle(), 0, 0, b.width, b.height, Resources->Cache->CacheBmp->Canvas().Handle(), b.left,
-           b.top, SRCCOPY);
+    changed |= glass::CopyPixelsIfChanged(bitmap.Pixels(), 0, 0, Resources->Cache->CacheView(), b.left, b.top,
+                                          b.width, b.height);
   }
   if (index == glass::kCaptionStrip) FollowTargetResize();
   Backdrops[index]->PanelBmp = &bitmap;
-  Backdrops[index]->PaintNow();
+  // Every pass refreshes every backdrop; drawing one onto the screen is what
+  // costs, so only a backdrop whose picture or place changed is drawn.
+  if (changed || !(BackdropPainted[index] == b)) {
+    Backdrops[index]->PaintNow();
+    BackdropPainted[index] = b;
+  }
 }
 
 int VitrioGlass::ButtonSpriteRow(int state) const { return glass::ButtonSpriteRow(state, Active); }

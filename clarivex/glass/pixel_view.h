@@ -35,6 +35,9 @@ PixelView SubView(const PixelView& view, int x, int y, int w, int h);
 // lies outside src become 0 (transparent), so an undersized skin yields empty
 // pixels rather than stale ones.
 void CopyPixels(PixelView dst, int dx, int dy, PixelView src, int sx, int sy, int w, int h);
+// The same copy, telling whether any destination pixel changed: a window
+// showing dst needs no repaint when nothing did.
+bool CopyPixelsIfChanged(PixelView dst, int dx, int dy, PixelView src, int sx, int sy, int w, int h);
 
 // Sets every pixel of the rectangle (clipped to dst) to value.
 void FillPixels(PixelView dst, int x, int y, int w, int h, std::uint32_t value);

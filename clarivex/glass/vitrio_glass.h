@@ -104,6 +104,8 @@ class VitrioGlass {
   char TitleScratch[256] = "";
   char ShownTitle[256] = "";
   int RestackCount = 0;
+  // Where each backdrop was last drawn onto the screen.
+  glass::Placement BackdropPainted[4]{};
 
  private:
   MyVitrioPanel* NewPanel(MyVitrioPanel** slot);

@@ -43,6 +43,20 @@ TEST(CopyPixels, ClipsToTheDestinationAndZeroesMissingSource) {
   EXPECT_EQ(dst.At(0, 2), 0xEEEEEEEEu);  // above it
 }
 
+TEST(CopyPixels, ReportsWhetherTheDestinationChanged) {
+  PixelImage src = PositionImage(10, 10);
+  PixelImage dst(8, 8, 0u);
+  EXPECT_TRUE(CopyPixelsIfChanged(dst.View(), 0, 0, src.View(), 4, 4, 8, 8)) << "first copy";
+  EXPECT_FALSE(CopyPixelsIfChanged(dst.View(), 0, 0, src.View(), 4, 4, 8, 8)) << "same pixels again";
+  src.At(9, 9) ^= 1u;  // one source pixel inside the copied rectangle
+  EXPECT_TRUE(CopyPixelsIfChanged(dst.View(), 0, 0, src.View(), 4, 4, 8, 8));
+  EXPECT_EQ(dst.At(5, 5), src.At(9, 9));
+  EXPECT_FALSE(CopyPixelsIfChanged(dst.View(), 0, 0, src.View(), 4, 4, 8, 8));
+  dst.At(7, 7) = 0x12345678u;  // a pixel whose source lies outside src is zeroed again
+  EXPECT_TRUE(CopyPixelsIfChanged(dst.View(), 0, 0, src.View(), 4, 4, 8, 8));
+  EXPECT_EQ(dst.At(7, 7), 0u);
+}
+
 constexpr ScreenRect kTarget600{100, 200, 700, 600};  // 600 x 400
 constexpr int kCaptionHeight = CaptionHeightOf(18, 2);
 

@@ -12,48 +12,12 @@
 #include "component.h"
 #include "frame_resources.h"
 #include "hook_api.h"
+#include "hook_stand_ins.h"
 #include "protocol.h"
 #include "vitrio_glass.h"
 #include "wine_test_support.h"
 
 namespace clarivex::testing {
-
-// A window of the control window's class that answers every event with 0.
-class ControlWindowStandIn {
- public:
-  ControlWindowStandIn() {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kControlWindowClass;
-    RegisterClassExA(&wc);
-    window_.reset(CreateWindowExA(0, kControlWindowClass, "control", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr));
-  }
-
- private:
-  UniqueWindow window_;
-};
-
-// The hook library, loaded after the control window exists, hook set.
-class HookLibraryLoaded {
- public:
-  HookLibraryLoaded() : module_(LoadLibraryA(kHookLibraryFile)) {
-    if (!module_) return;
-    auto set = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kSetHookExport));
-    remove_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kRemoveHookExport));
-    if (set && remove_) set();
-  }
-  ~HookLibraryLoaded() {
-    if (remove_) remove_();
-  }
-  bool Loaded() const { return remove_ != nullptr; }
-
- private:
-  UniqueModule module_;
-  HookLibraryEntry remove_ = nullptr;
-};
 
 inline std::unique_ptr<ChildProcess> StartTarget(const std::string& title, int x, int y, int w, int h) {
   return std::make_unique<ChildProcess>("\"" + ProgramPath("puppet.exe") + "\" --title \"" + title + "\" --rect " +

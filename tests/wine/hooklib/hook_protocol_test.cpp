@@ -11,6 +11,7 @@
 
 #include "event_mapping.h"
 #include "hook_api.h"
+#include "hook_stand_ins.h"
 #include "protocol.h"
 #include "puppet_protocol.h"
 #include "wine_test_support.h"
@@ -24,17 +25,7 @@ using testing::ChildProcess;
 // hook reports, answering 0 as the real one does.
 class EventRecorder {
  public:
-  EventRecorder() {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kControlWindowClass;
-    RegisterClassExA(&wc);
-    window_.reset(CreateWindowExA(0, kControlWindowClass, "recorder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr));
-  }
-  HWND Handle() const { return window_.get(); }
+  HWND Handle() const { return window_.Handle(); }
 
   static std::vector<std::pair<HWND, long>>& Events() {
     static std::vector<std::pair<HWND, long>> events;
@@ -56,34 +47,16 @@ class EventRecorder {
     }
     return DefWindowProcA(window, msg, wParam, lParam);
   }
-  UniqueWindow window_;
+  testing::ControlWindowStandIn window_{Proc};
 };
 
-// The library is loaded once, after the recorder exists: each process finds
-// the control window when it attaches the library.
-class HookLibrary {
- public:
-  HookLibrary() : module_(LoadLibraryA(kHookLibraryFile)) {
-    if (module_) {
-      setHook_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kSetHookExport));
-      removeHook_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kRemoveHookExport));
-    }
-  }
-  bool Loaded() const { return setHook_ && removeHook_; }
-  void Set() { setHook_(); }
-  void Remove() { removeHook_(); }
-
- private:
-  UniqueModule module_;
-  HookLibraryEntry setHook_ = nullptr;
-  HookLibraryEntry removeHook_ = nullptr;
-};
+using HookLibrary = testing::HookLibraryLoaded;
 
 class HookProtocolTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     recorder_ = new EventRecorder;
-    library_ = new HookLibrary;
+    library_ = new HookLibrary(/*setNow=*/false);
     ASSERT_TRUE(library_->Loaded());
     library_->Set();
     puppet_ = new ChildProcess("\"" + testing::ProgramPath("puppet.exe") + "\" --title HookTarget --rect 50 50 300 200");

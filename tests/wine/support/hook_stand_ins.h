@@ -1,0 +1,61 @@
+// Standing in for the main program in tests that drive the hook library
+// directly: a window of the control window's class (each process that loads
+// the library sends its events there) and the library itself.
+#pragma once
+
+#include <windows.h>
+
+#include "hook_api.h"
+#include "protocol.h"
+#include "win_handles.h"
+
+namespace clarivex::testing {
+
+// Create it before the library is loaded: every process looks the control
+// window up once, when it loads the library. `proc` receives the events.
+class ControlWindowStandIn {
+ public:
+  explicit ControlWindowStandIn(WNDPROC proc = DefWindowProcA) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kControlWindowClass;
+    RegisterClassExA(&wc);
+    window_.reset(CreateWindowExA(0, kControlWindowClass, "control", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr));
+  }
+  HWND Handle() const { return window_.get(); }
+
+ private:
+  UniqueWindow window_;
+};
+
+// ClarivexWM.dll with both exports; the hook is set at once unless asked
+// not to, and removed when the object goes.
+class HookLibraryLoaded {
+ public:
+  explicit HookLibraryLoaded(bool setNow = true) : module_(LoadLibraryA(kHookLibraryFile)) {
+    if (module_) {
+      set_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kSetHookExport));
+      remove_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kRemoveHookExport));
+    }
+    if (setNow && Loaded()) Set();
+  }
+  ~HookLibraryLoaded() {
+    if (Loaded()) Remove();
+  }
+  HookLibraryLoaded(const HookLibraryLoaded&) = delete;
+  HookLibraryLoaded& operator=(const HookLibraryLoaded&) = delete;
+
+  bool Loaded() const { return set_ && remove_; }
+  void Set() { set_(); }
+  void Remove() { remove_(); }
+
+ private:
+  UniqueModule module_;
+  HookLibraryEntry set_ = nullptr;
+  HookLibraryEntry remove_ = nullptr;
+};
+
+}  // namespace clarivex::testing
