@@ -21,9 +21,9 @@ std::uint32_t le32(const Bytes& b, std::size_t at) {
 
 class ConversionTest : public ::testing::Test {
  protected:
-  // Converts spec through a PNG file and returns the BMP file's bytes.
-  Bytes convert(const PngSpec& spec, const std::string& name = "in.png") {
-    write_png(dir / name, spec);
+  // Converts picture through a PNG file and returns the BMP file's bytes.
+  Bytes convert(const PngPicture& picture, const std::string& name = "in.png") {
+    write_png(dir / name, picture);
     EXPECT_EQ(op.read_png_file((dir / name).c_str()), PngReadStatus::Ok) << op.lastError;
     EXPECT_EQ(op.fill_bitmap(), FillStatus::Ok);
     const auto out = dir / (name + ".bmp");
@@ -51,11 +51,11 @@ TEST_F(ConversionTest, PremultipliesEachPixelByIntegerDivision) {
       {{255, 255, 255, 1}, {1, 1, 1, 1}},
       {{254, 254, 254, 254}, {253, 253, 253, 254}},  // 64516 / 255 = 253.003
   };
-  PngSpec spec;
-  spec.width = static_cast<std::uint32_t>(std::size(cases));
-  for (const auto& c : cases) spec.data.insert(spec.data.end(), c.rgba.begin(), c.rgba.end());
+  PngPicture picture;
+  picture.width = static_cast<std::uint32_t>(std::size(cases));
+  for (const auto& c : cases) picture.data.insert(picture.data.end(), c.rgba.begin(), c.rgba.end());
 
-  const Bytes bmp = convert(spec);
+  const Bytes bmp = convert(picture);
 
   ASSERT_EQ(bmp.size(), kBmpHeaderSize + 4 * std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -65,14 +65,14 @@ TEST_F(ConversionTest, PremultipliesEachPixelByIntegerDivision) {
 }
 
 TEST_F(ConversionTest, WritesHeaderAndRowsBottomUp) {
-  PngSpec spec;
-  spec.width = 3;
-  spec.height = 2;
-  spec.data = {
+  PngPicture picture;
+  picture.width = 3;
+  picture.height = 2;
+  picture.data = {
       1, 2, 3, 255,   4, 5, 6, 255,   7, 8, 9, 255,     // top row
       10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255,  // bottom row
   };
-  const Bytes bmp = convert(spec);
+  const Bytes bmp = convert(picture);
 
   ASSERT_EQ(bmp.size(), 54u + 4 * 3 * 2);
   EXPECT_EQ(bmp[0], 'B');
@@ -97,11 +97,11 @@ TEST_F(ConversionTest, WritesHeaderAndRowsBottomUp) {
 }
 
 TEST_F(ConversionTest, InterlacedImageGivesTheSameBitmap) {
-  PngSpec plain;
+  PngPicture plain;
   plain.width = 13;
   plain.height = 11;
   plain.data = patterned_rgba(13, 11);
-  PngSpec interlaced = plain;
+  PngPicture interlaced = plain;
   interlaced.interlaced = true;
 
   const Bytes fromPlain = convert(plain, "plain.png");
@@ -114,11 +114,11 @@ TEST_F(ConversionTest, InterlacedImageGivesTheSameBitmap) {
 }
 
 TEST_F(ConversionTest, SixteenBitRgbaIsReducedToEightBits) {
-  PngSpec eight;
+  PngPicture eight;
   eight.width = 5;
   eight.height = 3;
   eight.data = patterned_rgba(5, 3);
-  PngSpec sixteen = eight;
+  PngPicture sixteen = eight;
   sixteen.bitDepth = 16;
   sixteen.data.clear();
   // High byte as in the 8-bit image, low byte noise that must not matter.
@@ -146,14 +146,14 @@ TEST_F(ConversionTest, ImagesWithoutRgbaAreDecodedButNotConverted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PngSpec spec;
-    spec.width = 4;
-    spec.height = 2;
-    spec.colorType = c.colorType;
-    spec.bitDepth = c.bitDepth;
-    spec.data.assign(c.bytesPerRow * 2, 0x5a);
+    PngPicture picture;
+    picture.width = 4;
+    picture.height = 2;
+    picture.colorType = c.colorType;
+    picture.bitDepth = c.bitDepth;
+    picture.data.assign(c.bytesPerRow * 2, 0x5a);
     const auto path = dir / (std::string(c.name) + ".png");
-    write_png(path, spec);
+    write_png(path, picture);
     ASSERT_EQ(op.read_png_file(path.c_str()), PngReadStatus::Ok) << op.lastError;
     EXPECT_EQ(op.colorType, c.colorType);
     EXPECT_EQ(op.fill_bitmap(), FillStatus::NotRgba);
@@ -163,7 +163,7 @@ TEST_F(ConversionTest, ImagesWithoutRgbaAreDecodedButNotConverted) {
 }
 
 TEST_F(ConversionTest, RejectsFilesThatAreNotWholePngs) {
-  PngSpec good;
+  PngPicture good;
   good.width = 8;
   good.height = 8;
   good.data = patterned_rgba(8, 8);
@@ -208,11 +208,11 @@ TEST_F(ConversionTest, RejectsFilesThatAreNotWholePngs) {
 }
 
 TEST_F(ConversionTest, SaveReplacesWholeFilesAndLeavesNothingOnFailure) {
-  PngSpec spec;
-  spec.width = 2;
-  spec.height = 2;
-  spec.data = patterned_rgba(2, 2);
-  write_png(dir / "a.png", spec);
+  PngPicture picture;
+  picture.width = 2;
+  picture.height = 2;
+  picture.data = patterned_rgba(2, 2);
+  write_png(dir / "a.png", picture);
   ASSERT_EQ(op.read_png_file((dir / "a.png").c_str()), PngReadStatus::Ok);
   ASSERT_EQ(op.fill_bitmap(), FillStatus::Ok);
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 
-void write_png(const std::filesystem::path& path, const PngSpec& spec) {
+void write_png(const std::filesystem::path& path, const PngPicture& picture) {
   std::FILE* file = std::fopen(path.string().c_str(), "wb");
   if (!file) throw std::runtime_error("cannot create " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -20,16 +20,16 @@ void write_png(const std::filesystem::path& path, const PngSpec& spec) {
     throw std::runtime_error("libpng failed writing " + path.string());
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, picture.width, picture.height, picture.bitDepth, picture.colorType,
+               picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
-  if (spec.colorType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 2);
+  if (picture.colorType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 2);
   png_write_info(png, info);
   const std::size_t rowBytes = png_get_rowbytes(png, info);
-  std::vector<png_bytep> rows(spec.height);
-  for (std::uint32_t y = 0; y < spec.height; ++y) {
-    rows[y] = const_cast<png_bytep>(spec.data.data() + y * rowBytes);
+  std::vector<png_bytep> rows(picture.height);
+  for (std::uint32_t y = 0; y < picture.height; ++y) {
+    rows[y] = const_cast<png_bytep>(picture.data.data() + y * rowBytes);
   }
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct PngSpec {
+struct PngPicture {
   std::uint32_t width = 1;
   std::uint32_t height = 1;
   int colorType = 6;  // PNG_COLOR_TYPE_RGB_ALPHA
@@ -18,7 +18,7 @@ struct PngSpec {
   std::vector<std::uint8_t> data;
 };
 
-void write_png(const std::filesystem::path& path, const PngSpec& spec);
+void write_png(const std::filesystem::path& path, const PngPicture& picture);
 std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
