@@ -32,8 +32,8 @@ void ProgramFolder::WriteText(const std::string& relative, const std::string& te
   if (!out) throw std::runtime_error("cannot write " + relative);
 }
 
-void ProgramFolder::WritePng(const std::string& relative, const PngSpec& spec) const {
-  write_png(*this / relative, spec);
+void ProgramFolder::WritePng(const std::string& relative, const PngPicture& picture) const {
+  write_png(*this / relative, picture);
 }
 
 void ProgramFolder::MakeFolder(const std::string& relative) const {

@@ -25,7 +25,7 @@ class ProgramFolder {
   std::string Exe() const { return path_ + "\\pixconv32.exe"; }
 
   void WriteText(const std::string& relative, const std::string& text) const;
-  void WritePng(const std::string& relative, const PngSpec& spec) const;
+  void WritePng(const std::string& relative, const PngPicture& picture) const;
   void MakeFolder(const std::string& relative) const;
   // Names of the files and folders directly inside a folder, sorted.
   std::vector<std::string> Names(const std::string& relative) const;

@@ -22,12 +22,12 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr DWORD kTimeoutMs = 60000;
 
 // 2 x 2: the worked pixels on top, an opaque and a transparent one below.
-PngSpec WorkedPixels() {
-  PngSpec spec;
-  spec.width = 2;
-  spec.height = 2;
-  spec.data = {255, 128, 1, 128, 100, 200, 254, 200, 10, 20, 30, 255, 200, 100, 50, 0};
-  return spec;
+PngPicture WorkedPixels() {
+  PngPicture picture;
+  picture.width = 2;
+  picture.height = 2;
+  picture.data = {255, 128, 1, 128, 100, 200, 254, 200, 10, 20, 30, 255, 200, 100, 50, 0};
+  return picture;
 }
 
 // The BMP of WorkedPixels, byte for byte.
@@ -41,11 +41,11 @@ Bytes WorkedPixelsBmp() {
   return bmp;
 }
 
-PngSpec Rgb() {
-  PngSpec spec;
-  spec.colorType = 2;
-  spec.data = {1, 2, 3};
-  return spec;
+PngPicture Rgb() {
+  PngPicture picture;
+  picture.colorType = 2;
+  picture.data = {1, 2, 3};
+  return picture;
 }
 
 class QuietMode : public ::testing::Test {
@@ -126,7 +126,7 @@ TEST_F(QuietMode, WithoutConfigurationConvertsItsOwnFolderInPlace) {
 }
 
 TEST_F(QuietMode, AnUnreadablePngShowsErrorBoxAndEndsWithStatus3) {
-  PngSpec good;
+  PngPicture good;
   good.width = 4;
   good.height = 4;
   good.data = patterned_rgba(4, 4);

@@ -52,9 +52,9 @@ HWND ChildAt(HWND form, const char* className, int left) {
 class ConverterWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    PngSpec spec;
-    spec.data = {255, 128, 1, 128};
-    folder.WritePng("a.png", spec);
+    PngPicture picture;
+    picture.data = {255, 128, 1, 128};
+    folder.WritePng("a.png", picture);
     // Started in its own folder, which the directory list then shows.
     converter = std::make_unique<ChildProcess>(CommandLine(folder, ""), folder.Path(), SW_SHOWNORMAL);
     form = WaitForTopLevel("TForm1", "PixConvert32  - PNG to BMP32 Converter", converter->Id(), kTimeoutMs);
