@@ -28,6 +28,24 @@ struct TFormDesign {
   bool stayOnTop = false;
 };
 
+// A dialog border without any border icons, centred on the screen: the
+// splash-like windows of the main program.
+inline TFormDesign CenteredDialogDesign(const char* className, const std::string& caption, int clientWidth,
+                                        int clientHeight, COLORREF color) {
+  TFormDesign d;
+  d.className = className;
+  d.caption = caption;
+  d.clientWidth = clientWidth;
+  d.clientHeight = clientHeight;
+  d.borderStyle = TBorderStyle::Dialog;
+  d.systemMenu = false;
+  d.minimizeBox = false;
+  d.maximizeBox = false;
+  d.position = TPosition::ScreenCenter;
+  d.color = color;
+  return d;
+}
+
 class TForm : public TWinControl {
  public:
   TForm(TComponent* owner, const TFormDesign& design);

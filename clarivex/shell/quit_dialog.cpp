@@ -12,17 +12,7 @@ TForm2* Form2 = nullptr;
 namespace {
 
 forms::TFormDesign QuitDialogDesign() {
-  forms::TFormDesign d;
-  d.className = "TForm2";
-  d.caption = "Clarivex Build0751";
-  d.clientWidth = 594;
-  d.clientHeight = 199;
-  d.borderStyle = forms::TBorderStyle::Dialog;
-  d.systemMenu = false;
-  d.minimizeBox = false;
-  d.maximizeBox = false;
-  d.position = forms::TPosition::ScreenCenter;
-  d.color = RGB(255, 255, 255);
+  forms::TFormDesign d = forms::CenteredDialogDesign("TForm2", "Clarivex Build0751", 594, 199, RGB(255, 255, 255));
   d.stayOnTop = true;
   return d;
 }

@@ -15,18 +15,7 @@ TVitrio4XP* Vitrio4XP = nullptr;
 namespace {
 
 forms::TFormDesign ControlWindowDesign() {
-  forms::TFormDesign d;
-  d.className = kControlWindowClass;
-  d.caption = "Clarivex  (Build0751) ";
-  d.clientWidth = 592;
-  d.clientHeight = 200;
-  d.borderStyle = forms::TBorderStyle::Dialog;
-  d.systemMenu = false;
-  d.minimizeBox = false;
-  d.maximizeBox = false;
-  d.position = forms::TPosition::ScreenCenter;
-  d.color = RGB(255, 255, 255);
-  return d;
+  return forms::CenteredDialogDesign(kControlWindowClass, "Clarivex  (Build0751) ", 592, 200, RGB(255, 255, 255));
 }
 
 void ShowError(const std::string& message) {
