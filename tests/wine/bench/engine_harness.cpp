@@ -4,6 +4,8 @@
 //   pass      one maintenance pass with 20 frames, blur on, split into the
 //             screen-cache refresh and the rest, plus the raw cost of the
 //             probe-row captures it makes
+//   churn N   builds and sweeps N frames around windows of this process and
+//             reports how the working set moved
 //   soak N    runs clarivex.exe from the installed folder, opens and closes
 //             N windows of other processes, and compares what the program
 //             holds afterwards with what it held before
@@ -172,6 +174,39 @@ int Pass() {
   return 0;
 }
 
+SIZE_T OwnWorkingSet() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.WorkingSetSize;
+}
+
+// Frames built and swept in this process only: what one frame's life leaves
+// behind, without other processes or the hook in the way.
+int Churn(int count, const std::string& variant) {
+  Bench bench(/*blur=*/true);
+  auto cycle = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      HWND target = MakeTargets(1, true)[0];
+      if (variant == "bare") {
+        bench.engine->CreateFrame(target);
+      } else {
+        bench.Frame(target);
+        for (int s = 0; s < 4; ++s) bench.engine->Frames.back()->UpdateBackdrop(s);
+      }
+      DestroyWindow(target);
+      bench.engine->SweepFrames();
+    }
+  };
+  cycle(20);  // warm up caches and pools
+  const SIZE_T before = OwnWorkingSet();
+  cycle(count);
+  const SIZE_T after = OwnWorkingSet();
+  std::printf("Churn: %d frames built and swept in-process; working set %llu KiB -> %llu KiB (%lld KiB per frame)\n",
+              count, static_cast<unsigned long long>(before / 1024), static_cast<unsigned long long>(after / 1024),
+              (static_cast<long long>(after) - static_cast<long long>(before)) / 1024 / count);
+  return 0;
+}
+
 struct Holdings {
   std::size_t windows = 0, panels = 0, visiblePanels = 0;
   DWORD handles = 0;
@@ -243,6 +278,7 @@ int main(int argc, char** argv) {
   if (mode == "dispatch") return Dispatch();
   if (mode == "pass") return Pass();
   if (mode == "soak") return Soak(argc > 2 ? std::atoi(argv[2]) : 500);
-  std::printf("usage: engine_harness dispatch | pass | soak [N]\n");
+  if (mode == "churn") return Churn(argc > 2 ? std::atoi(argv[2]) : 200, argc > 3 ? argv[3] : "");
+  std::printf("usage: engine_harness dispatch | pass | soak [N] | churn [N]\n");
   return 2;
 }
