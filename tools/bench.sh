@@ -66,5 +66,6 @@ wine_session_start "$root/build/win64/wineprefix"
 soak=500; ((quick)) && soak=60
 run engine_harness.exe churn 200
 run engine_harness.exe churn 200 bare
+run engine_harness.exe churn 200 strips
 run engine_harness.exe soak "$soak"
 rm -f "$out"

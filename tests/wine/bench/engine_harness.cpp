@@ -4,8 +4,10 @@
 //   pass      one maintenance pass with 20 frames, blur on, split into the
 //             screen-cache refresh and the rest, plus the raw cost of the
 //             probe-row captures it makes
-//   churn N   builds and sweeps N frames around windows of this process and
-//             reports how the working set moved
+//   churn N [bare|strips]
+//             builds and sweeps N frames around windows of this process and
+//             reports how the working set moved; bare: no painting at all,
+//             strips: the strips painted but no backdrop
 //   soak N    runs clarivex.exe from the installed folder, opens and closes
 //             N windows of other processes, and compares what the program
 //             holds afterwards with what it held before
@@ -189,6 +191,8 @@ int Churn(int count, const std::string& variant) {
       HWND target = MakeTargets(1, true)[0];
       if (variant == "bare") {
         bench.engine->CreateFrame(target);
+      } else if (variant == "strips") {
+        bench.Frame(target);
       } else {
         bench.Frame(target);
         for (int s = 0; s < 4; ++s) bench.engine->Frames.back()->UpdateBackdrop(s);
