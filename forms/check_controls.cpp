@@ -2,27 +2,27 @@
 
 namespace forms {
 
+bool TCheckableButton::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TCheckableButton::Notify(WORD code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
 TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
                      int width, int height)
-    : TWinControl(owner, parent) {
+    : TCheckableButton(owner, parent) {
   // WS_GROUP also ends a run of radio buttons created just before.
   CreateHandle("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0, left, top,
                width, height, parent->Handle());
 }
 
-bool TCheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 void TCheckBox::SetChecked(bool checked) {
   SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TCheckBox::Notify(WORD code) {
-  if (code == BN_CLICKED && OnClick) OnClick();
-}
-
 TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
                            int width, int height)
-    : TWinControl(owner, parent) {
+    : TCheckableButton(owner, parent) {
   // Only the first radio button of a parent starts the group that the
   // system's automatic radio buttons switch within.
   bool first = true;
@@ -35,8 +35,6 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const std::st
   CreateHandle("BUTTON", caption, style, 0, left, top, width, height, parent->Handle());
 }
 
-bool TRadioButton::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 void TRadioButton::SetChecked(bool checked) {
   if (checked && Owner()) {
     for (TComponent* component : Owner()->Components()) {
@@ -47,10 +45,6 @@ void TRadioButton::SetChecked(bool checked) {
     }
   }
   SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void TRadioButton::Notify(WORD code) {
-  if (code == BN_CLICKED && OnClick) OnClick();
 }
 
 }  // namespace forms

@@ -9,30 +9,31 @@
 
 namespace forms {
 
-class TCheckBox : public TWinControl {
+// What check boxes and radio buttons share: a checked state and a click.
+class TCheckableButton : public TWinControl {
  public:
-  TCheckBox(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width,
-            int height);
+  using TWinControl::TWinControl;
   bool Checked() const;
-  void SetChecked(bool checked);
   std::function<void()> OnClick;
 
  protected:
   void Notify(WORD code) override;
 };
 
-class TRadioButton : public TWinControl {
+class TCheckBox : public TCheckableButton {
+ public:
+  TCheckBox(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width,
+            int height);
+  void SetChecked(bool checked);
+};
+
+class TRadioButton : public TCheckableButton {
  public:
   TRadioButton(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width,
                int height);
-  bool Checked() const;
   // Checking unchecks the other radio buttons of the same parent; no click
   // handler runs.
   void SetChecked(bool checked);
-  std::function<void()> OnClick;
-
- protected:
-  void Notify(WORD code) override;
 };
 
 }  // namespace forms

@@ -12,6 +12,7 @@
 #include "exceptions.h"
 #include "find_search.h"
 #include "modal.h"
+#include "program_folder.h"
 
 TForm1* Form1 = nullptr;
 
@@ -28,14 +29,6 @@ forms::TFormDesign ConverterDesign() {
   d.borderStyle = forms::TBorderStyle::ToolWindow;
   d.position = forms::TPosition::ScreenCenter;
   return d;
-}
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, n);
-  const auto slash = folder.find_last_of('\\');
-  return slash == std::string::npos ? std::string(".\\") : folder.substr(0, slash + 1);
 }
 
 void ShowMessageBox(const char* text) {
@@ -91,7 +84,7 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, ConverterDesign()
 }
 
 void TForm1::FormCreate() {
-  programFolder_ = ProgramFolder();
+  programFolder_ = clarivex::ProgramFolder();
   SetCurrentDirectoryA(programFolder_.c_str());
 
   // Quiet mode needs exactly the one argument "quiet"; anything else opens

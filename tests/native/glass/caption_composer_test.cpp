@@ -13,18 +13,8 @@ namespace {
 
 using testing::FakeCaptionText;
 using testing::PixelImage;
-
-std::uint32_t SourceOf(int x, int y) {
-  return 0x80000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x);
-}
-
-PixelImage PositionImage(int width, int height) {
-  PixelImage image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.At(x, y) = SourceOf(x, y);
-  }
-  return image;
-}
+using testing::PositionImage;
+using testing::SourceOf;
 
 class CaptionComposerTest : public ::testing::Test {
  protected:

@@ -25,4 +25,18 @@ class PixelImage {
   PixelBuffer buffer_;
 };
 
+// A skin whose every pixel names its own position, so a composed bitmap
+// shows where each of its pixels came from.
+inline std::uint32_t SourceOf(int x, int y) {
+  return 0x80000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x);
+}
+
+inline PixelImage PositionImage(int width, int height) {
+  PixelImage image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.At(x, y) = SourceOf(x, y);
+  }
+  return image;
+}
+
 }  // namespace clarivex::glass::testing

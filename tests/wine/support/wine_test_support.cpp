@@ -4,13 +4,6 @@
 
 namespace clarivex::testing {
 
-std::string ProgramFolder() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
 std::string ProgramPath(const std::string& fileName) { return ProgramFolder() + fileName; }
 
 ChildProcess::ChildProcess(const std::string& commandLine, const std::string& workingDirectory, WORD showWindow) {

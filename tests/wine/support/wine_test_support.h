@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "program_folder.h"
 #include "win_handles.h"
 
 namespace clarivex::testing {
 
 // The folder of the running test program, where every program of the build
 // lies too ("...\bin\").
-std::string ProgramFolder();
+using ::clarivex::ProgramFolder;
 std::string ProgramPath(const std::string& fileName);
 
 // A process the test started; ended when the object goes out of scope, so a
