@@ -19,6 +19,11 @@ class TCanvas {
  public:
   // Borrows the DC; the owner of the DC releases it.
   explicit TCanvas(HDC dc) : dc_(dc) {}
+  // A bitmap's canvas is a subclass that owns its memory DC and is deleted
+  // through this type.
+  virtual ~TCanvas() = default;
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   HDC Handle() const { return dc_; }
   TFont Font;
