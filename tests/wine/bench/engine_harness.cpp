@@ -199,6 +199,10 @@ int Churn(int count, const std::string& variant) {
       }
       DestroyWindow(target);
       bench.engine->SweepFrames();
+      // As the program's message loop would: Wine reads the display's
+      // events only while messages are fetched.
+      MSG message;
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     }
   };
   cycle(20);  // warm up caches and pools
