@@ -92,9 +92,17 @@ void VitrioGlass::UpdateBackdrop(int index) {
     bitmap.SetSize(b.width, b.height + 2);
     changed = true;
   }
-  if (Resources->Cache && Resources->Cache->CacheBmp && bitmap.Width() > 0) {
-    changed |= glass::CopyPixelsIfChanged(bitmap.Pixels(), 0, 0, Resources->Cache->CacheView(), b.left, b.top,
-                                          b.width, b.height);
+  const ScreenCache* cache = Resources->Cache;
+  if (cache && cache->CacheBmp && bitmap.Width() > 0) {
+    // An unmoved backdrop over cells that no refresh stored anew still
+    // holds what the cache holds: comparing it pixel by pixel again on
+    // every pass would only find that out slowly.
+    const std::uint64_t stamp = cache->RewriteStampOf(b.left, b.top, b.width, b.height);
+    if (changed || stamp != BackdropCopied[index] || !(BackdropPainted[index] == b)) {
+      changed |= glass::CopyPixelsIfChanged(bitmap.Pixels(), 0, 0, cache->CacheView(), b.left, b.top, b.width,
+                                            b.height);
+      BackdropCopied[index] = stamp;
+    }
   }
   if (index == glass::kCaptionStrip) FollowTargetResize();
   Backdrops[index]->PanelBmp = &bitmap;

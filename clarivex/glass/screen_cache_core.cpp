@@ -1,5 +1,6 @@
 #include "screen_cache_core.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "blur.h"
@@ -15,6 +16,7 @@ ScreenCacheCore::ScreenCacheCore(int screenWidth, int screenHeight)
                      kCellSize,
                  0u),
       stamps_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows), 0),
+      rewrites_(stamps_.size(), 0),
       ownedCache_(ScreenWidth, ScreenHeight),
       ownedWork_(WorkSize, WorkSize) {
   cache_ = ownedCache_.View();
@@ -28,6 +30,8 @@ void ScreenCacheCore::AttachCache(PixelView cache) {
   }
   cache_ = cache;
   ownedCache_ = PixelBuffer();
+  ++rewriteCount_;
+  std::fill(rewrites_.begin(), rewrites_.end(), rewriteCount_);
 }
 
 void ScreenCacheCore::AttachWork(PixelView work) {
@@ -90,6 +94,7 @@ void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
     CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin,
                CellWidth, CellHeight);
     stored = sum;
+    rewrites_[CellIndex(column, row)] = ++rewriteCount_;
     screen.Yield();
   }
 
@@ -99,6 +104,17 @@ void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
 std::uint32_t ScreenCacheCore::ProbeSum(int column, int row, int probeRow) const {
   if (!InGrid(column, row) || probeRow < 0 || probeRow >= kCellSize) return 0;
   return probeSums_[CellIndex(column, row) * kCellSize + static_cast<std::size_t>(probeRow)];
+}
+
+std::uint64_t ScreenCacheCore::RewriteStampOf(int left, int top, int width, int height) const {
+  if (width <= 0 || height <= 0) return 0;
+  const CellSpan columns = CellsOf(left, left + width - 1, Columns);
+  const CellSpan rows = CellsOf(top, top + height - 1, Rows);
+  std::uint64_t latest = 0;
+  for (int c = columns.first; c <= columns.last; ++c) {
+    for (int r = rows.first; r <= rows.last; ++r) latest = std::max(latest, rewrites_[CellIndex(c, r)]);
+  }
+  return latest;
 }
 
 std::int32_t ScreenCacheCore::Stamp(int column, int row) const {

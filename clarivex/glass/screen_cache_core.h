@@ -71,6 +71,12 @@ class ScreenCacheCore {
   std::uint32_t ProbeSum(int column, int row, int probeRow) const;
   std::int32_t Stamp(int column, int row) const;
 
+  // A number that grows whenever cache pixels inside the screen rectangle
+  // (left, top, width, height) are stored anew; equal numbers mean the
+  // cache there is unchanged, so a reader's copy of it is still good.
+  // Attaching a cache image counts as storing every cell.
+  std::uint64_t RewriteStampOf(int left, int top, int width, int height) const;
+
  private:
   bool InGrid(int column, int row) const {
     return column >= 0 && row >= 0 && column < Columns && row < Rows;
@@ -82,6 +88,8 @@ class ScreenCacheCore {
 
   std::vector<std::uint32_t> probeSums_;  // [column][row][probe row]
   std::vector<std::int32_t> stamps_;      // [column][row]
+  std::vector<std::uint64_t> rewrites_;   // [column][row]: rewriteCount_ when last stored
+  std::uint64_t rewriteCount_ = 0;
   PixelBuffer ownedCache_;
   PixelBuffer ownedWork_;
   PixelView cache_;

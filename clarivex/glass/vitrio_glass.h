@@ -106,6 +106,7 @@ class VitrioGlass {
   int RestackCount = 0;
   // Where each backdrop was last drawn onto the screen.
   glass::Placement BackdropPainted[4]{};
+  std::uint64_t BackdropCopied[4]{};  // the cache's rewrite stamp at the last copy
 
  private:
   MyVitrioPanel* NewPanel(MyVitrioPanel** slot);

@@ -160,6 +160,38 @@ TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
   EXPECT_EQ(PixelAt(cache.CacheView(), 400, 400), 0x12345678u);
 }
 
+// Readers of the cache skip their copy while the stamp over their rectangle
+// stays the same: it must move exactly when a cell they read is stored anew.
+TEST(ScreenCacheCore, RewriteStampMovesOnlyWhereCellsAreStoredAnew) {
+  ScreenCacheCore cache(1024, 768);
+  FakeScreen screen(1024, 768, 24);
+  const auto underCell = [&] { return cache.RewriteStampOf(150, 120, 20, 20); };  // inside cell (1, 1)
+  const auto acrossCells = [&] { return cache.RewriteStampOf(0, 0, 200, 100); };  // cells (0..2, 0..1)
+  const auto elsewhere = [&] { return cache.RewriteStampOf(600, 600, 50, 50); };  // cell (6, 6)
+  const std::uint64_t before[] = {underCell(), acrossCells(), elsewhere()};
+
+  cache.RecomputeCell(1, 1, screen);  // first check of a row: stored
+  EXPECT_GT(underCell(), before[0]);
+  EXPECT_GT(acrossCells(), before[1]);
+  EXPECT_EQ(elsewhere(), before[2]);
+
+  for (int i = 1; i < 96; ++i) cache.RecomputeCell(1, 1, screen);  // every probe row known
+  const std::uint64_t settled = underCell();
+  for (int i = 0; i < 96; ++i) cache.RecomputeCell(1, 1, screen);  // nothing changed: nothing stored
+  EXPECT_EQ(underCell(), settled);
+
+  screen.image.At(100, 100) ^= 0x00FFFFFFu;  // row 4 of cell (1, 1)
+  for (int i = 0; i < 96; ++i) cache.RecomputeCell(1, 1, screen);
+  EXPECT_GT(underCell(), settled);
+
+  EXPECT_EQ(cache.RewriteStampOf(150, 120, 0, 20), 0u);  // empty rectangle
+
+  PixelImage image(1024, 768);
+  const std::uint64_t beforeAttach = elsewhere();
+  cache.AttachCache(image.View());
+  EXPECT_GT(elsewhere(), beforeAttach);
+}
+
 // A change in rows other than the probed one stays unnoticed until a check
 // samples a changed row.
 TEST(ScreenCacheCore, ChangeIsNoticedWhenItsRowIsProbed) {

@@ -134,17 +134,9 @@ int Pass() {
     bench.engine->RefreshScreenCache();
     bench.engine->RefreshFrames();
   }
-  std::vector<double> cache, frames;
-  for (int i = 0; i < 100; ++i) {
-    double t = Now();
-    bench.engine->RefreshScreenCache();
-    cache.push_back((Now() - t) * 1e3);
-    t = Now();
-    bench.engine->RefreshFrames();
-    frames.push_back((Now() - t) * 1e3);
-  }
   // What the cache refresh spends on reading the screen: one 96-pixel row
-  // per marked cell.
+  // per marked cell, timed right after each pass so that both see the same
+  // load on the machine.
   clarivex::ScreenCache& c = *bench.engine->Cache;
   int marked = 0;
   c.NextRound();
@@ -157,22 +149,32 @@ int Pass() {
   for (int col = 0; col < c.Columns; ++col)
     for (int row = 0; row < c.Rows; ++row)
       if (c.IsMarked(col, row)) ++marked;
-  std::vector<double> probes;
-  for (int i = 0; i < 50; ++i) {
+  const auto probeCaptures = [&] {
     const double t = Now();
     for (int k = 0; k < marked; ++k)
       BitBlt(c.WorkBmp->Canvas().Handle(), 0, 0, 96, 1, c.DesktopDC.get(), (k % c.Columns) * 96, (k / c.Columns) * 96,
              SRCCOPY);
     GdiFlush();
-    probes.push_back((Now() - t) * 1e3);
+    return (Now() - t) * 1e3;
+  };
+
+  std::vector<double> cache, frames, probes, rest;
+  for (int i = 0; i < 200; ++i) {
+    double t = Now();
+    bench.engine->RefreshScreenCache();
+    cache.push_back((Now() - t) * 1e3);
+    t = Now();
+    bench.engine->RefreshFrames();
+    frames.push_back((Now() - t) * 1e3);
+    probes.push_back(probeCaptures());
+    rest.push_back(std::max(0.0, cache.back() - probes.back()) + frames.back());
   }
-  const double probe = Median(probes);
   std::printf("Maintenance pass, 20 frames, blur on, screen %dx%d, %d marked cells:\n", GetSystemMetrics(SM_CXSCREEN),
               GetSystemMetrics(SM_CYSCREEN), marked);
   std::printf("  screen-cache refresh  median %.3f ms (of which probe-row captures about %.3f ms)\n", Median(cache),
-              probe);
+              Median(probes));
   std::printf("  frame refresh         median %.3f ms\n", Median(frames));
-  std::printf("  everything but the probe-row captures: %.3f ms\n", Median(cache) - probe + Median(frames));
+  std::printf("  everything but the probe-row captures: median %.3f ms per pass\n", Median(rest));
   return 0;
 }
 
