@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "event_mapping.h"
 #include "glass_fixture.h"
 #include "puppet_protocol.h"
+#include "screen_cache.h"
 #include "synthetic_skin.h"
 
 namespace clarivex {
@@ -403,6 +405,40 @@ TEST_F(GlassFrameTest, IconIsCopiedOpaqueWhereItIsOpaqueAndLeavesTheGlassElsewhe
 // The screen itself: the caption strip shows through the target's clipped
 // caption, with its buttons, the title on its glow and the icon, and the
 // target covers the strips where they overlap it.
+// Every pass refreshes the backdrops from the screen cache; whatever the
+// cache stores anew under a backdrop must reach it, moved or not.
+TEST_F(GlassFrameTest, BackdropsFollowWhatTheCacheStoresAnewUnderThem) {
+  ScreenCache cache(&owner_);
+  resources_.Cache = &cache;
+  const auto fill = [&](std::uint32_t colour) {
+    const forms::PixelView all = cache.CacheBmp->Pixels();
+    for (int y = 0; y < all.height; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(all.Row(y)), all.width, colour);
+    cache.AttachCache(all);  // the whole image stored anew
+  };
+  const auto backdropMiddle = [&](int i) {
+    const forms::PixelView p = frame_->BackdropBmps[i]->Pixels();
+    return *reinterpret_cast<const std::uint32_t*>(p.At(p.width / 2, p.height / 2));
+  };
+  fill(0xFF112233u);
+  Adopt();
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(backdropMiddle(i), 0xFF112233u) << i;
+
+  fill(0xFF445566u);
+  for (int i = 0; i < 4; ++i) frame_->UpdateBackdrop(i);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(backdropMiddle(i), 0xFF445566u) << "unmoved backdrop " << i;
+
+  // A move alone brings the pixels of the new place.
+  const RECT before = testing::WindowRect(Backdrop(0));
+  glass::PixelAt(cache.CacheView(), before.left + 40, before.top + (before.bottom - before.top) / 2) = 0xFF778899u;
+  SetWindowPos(Backdrop(0), nullptr, before.left - 40, before.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->UpdateBackdrop(0);
+  const forms::PixelView moved = frame_->BackdropBmps[0]->Pixels();
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(moved.At(80, (before.bottom - before.top) / 2)), 0xFF778899u);
+  frame_->CloseFrame();
+  frame_.reset();
+  resources_.Cache = nullptr;
+}
+
 TEST_F(GlassFrameTest, ScreenShowsTheCaptionStripWithTitleAndButtonsBelowTheTarget) {
   Adopt();
   testing::PumpFor(500);
