@@ -1,5 +1,8 @@
 #include "screen_cache.h"
 
+#include <algorithm>
+
+#include "bmp_file.h"
 #include "canvas.h"
 #include "lighting.h"
 
@@ -19,7 +22,12 @@ ScreenCache::ScreenCache(forms::TComponent* owner)
 }
 
 void ScreenCache::LoadLighting() {
-  LightingBmp->LoadFromFile(glass::LightingFileName(LightingNumber));
+  forms::PixelBuffer image = forms::LoadBmpFile(glass::LightingFileName(LightingNumber));
+  // Only the part that refreshes read is kept: the rest of a large image
+  // would cost megabytes for nothing.
+  forms::PixelBuffer kept(std::min(image.Width(), LightingWidthRead()), std::min(image.Height(), LightingHeightRead()));
+  glass::CopyPixels(kept.View(), 0, 0, image.View(), 0, 0, kept.Width(), kept.Height());
+  LightingBmp->Assign(kept);
   SetLighting(LightingBmp->Pixels());
 }
 

@@ -45,6 +45,10 @@ class ScreenCacheCore {
   void AttachWork(PixelView work);
   // The lighting image (empty: lighting reads black). Must stay valid.
   void SetLighting(PixelView lighting) { lighting_ = lighting; }
+  // How much of a lighting image, from its top-left corner, can reach the
+  // cache: each stored pixel is lit from four to the right and four below.
+  int LightingWidthRead() const { return ScreenWidth > 0 ? ScreenWidth + Margin : 0; }
+  int LightingHeightRead() const { return ScreenHeight > 0 ? ScreenHeight + Margin : 0; }
 
   PixelView CacheView() const { return cache_; }
   PixelView WorkView() const { return work_; }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "fake_screen.h"
 #include "reference_blur.h"
@@ -190,6 +192,38 @@ TEST(ScreenCacheCore, RewriteStampMovesOnlyWhereCellsAreStoredAnew) {
   const std::uint64_t beforeAttach = elsewhere();
   cache.AttachCache(image.View());
   EXPECT_GT(elsewhere(), beforeAttach);
+}
+
+// The program keeps only the part of a lighting image that reaches the cache:
+// lighting every cell from that part must give exactly what the whole image
+// gives, and one column or row less must not.
+TEST(ScreenCacheCore, LightingPartReadIsExactlyWhatRefreshesUse) {
+  const int width = 1024, height = 768;
+  FakeScreen screen(width, height, 25);
+  PixelImage whole = testing::RandomImage(1200, 900, 26);
+  const auto cacheLitBy = [&](int keptWidth, int keptHeight) {
+    PixelImage kept(keptWidth, keptHeight);
+    CopyPixels(kept.View(), 0, 0, whole.View(), 0, 0, keptWidth, keptHeight);
+    auto cache = std::make_unique<ScreenCacheCore>(width, height);
+    cache->LightingEnabled = true;
+    cache->SetLighting(kept.View());
+    for (int c = 0; c < cache->Columns; ++c) {
+      for (int r = 0; r < cache->Rows; ++r) cache->RecomputeCell(c, r, screen);
+    }
+    std::vector<std::uint32_t> pixels;
+    const PixelView view = cache->CacheView();
+    for (int y = 0; y < height; ++y) pixels.insert(pixels.end(), RowWords(view, y), RowWords(view, y) + width);
+    return pixels;
+  };
+  const ScreenCacheCore shape(width, height);
+  const int w = shape.LightingWidthRead(), h = shape.LightingHeightRead();
+  EXPECT_EQ(w, 1028);
+  EXPECT_EQ(h, 772);
+
+  const auto full = cacheLitBy(1200, 900);
+  EXPECT_TRUE(cacheLitBy(w, h) == full);
+  EXPECT_FALSE(cacheLitBy(w - 1, h) == full);
+  EXPECT_FALSE(cacheLitBy(w, h - 1) == full);
 }
 
 // A change in rows other than the probed one stays unnoticed until a check
