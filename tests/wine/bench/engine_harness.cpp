@@ -13,8 +13,10 @@
 //             holds afterwards with what it held before
 #include <windows.h>
 #include <psapi.h>
+#include <winternl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -219,9 +221,29 @@ int Churn(int count, const std::string& variant) {
 
 struct Holdings {
   std::size_t windows = 0, panels = 0, visiblePanels = 0;
-  DWORD handles = 0;
+  DWORD handles = 0, gdiObjects = 0, userObjects = 0;
   SIZE_T workingSet = 0;
 };
+
+// Live GDI objects of a process. GetGuiResources answers on Windows; under
+// Wine it is a stub answering 0, so there the process's own GDI handle table
+// (its PEB names it, each entry 24 bytes with the object type at byte 14) is
+// read and the entries that hold an object are counted.
+DWORD GdiObjectsOf(HANDLE process) {
+  if (const DWORD count = GetGuiResources(process, GR_GDIOBJECTS)) return count;
+  PROCESS_BASIC_INFORMATION basic{};
+  if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0) return 0;
+  constexpr SIZE_T kTableOffsetInPeb = 0xF8, kEntries = 0x10000, kEntrySize = 24, kTypeOffset = 14;
+  std::uint64_t table = 0;
+  const auto* peb = reinterpret_cast<const std::uint8_t*>(basic.PebBaseAddress);
+  if (!ReadProcessMemory(process, peb + kTableOffsetInPeb, &table, sizeof table, nullptr) || !table) return 0;
+  std::vector<std::uint8_t> entries(kEntries * kEntrySize);
+  if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(), entries.size(), nullptr))
+    return 0;
+  DWORD live = 0;
+  for (SIZE_T i = 0; i < kEntries; ++i) live += entries[i * kEntrySize + kTypeOffset] != 0 ? 1 : 0;
+  return live;
+}
 
 Holdings HoldingsOf(clarivex::testing::ClarivexSession& session) {
   Holdings h;
@@ -233,15 +255,19 @@ Holdings HoldingsOf(clarivex::testing::ClarivexSession& session) {
     }
   }
   GetProcessHandleCount(session.Process().Handle(), &h.handles);
+  h.gdiObjects = GdiObjectsOf(session.Process().Handle());
+  h.userObjects = GetGuiResources(session.Process().Handle(), GR_USEROBJECTS);
   PROCESS_MEMORY_COUNTERS counters{};
   if (GetProcessMemoryInfo(session.Process().Handle(), &counters, sizeof counters)) h.workingSet = counters.WorkingSetSize;
   return h;
 }
 
 void Print(const char* what, const Holdings& h) {
-  std::printf("  %-6s top-level windows %zu (frame panels %zu, visible %zu), kernel handles %lu, working set %llu KiB\n",
-              what, h.windows, h.panels, h.visiblePanels, static_cast<unsigned long>(h.handles),
-              static_cast<unsigned long long>(h.workingSet / 1024));
+  std::printf("  %-6s top-level windows %zu (frame panels %zu, visible %zu), GDI objects %lu, USER objects %s,"
+              " kernel handles %lu, working set %llu KiB\n",
+              what, h.windows, h.panels, h.visiblePanels, static_cast<unsigned long>(h.gdiObjects),
+              h.userObjects ? std::to_string(h.userObjects).c_str() : "not reported",
+              static_cast<unsigned long>(h.handles), static_cast<unsigned long long>(h.workingSet / 1024));
 }
 
 int Soak(int count) {
