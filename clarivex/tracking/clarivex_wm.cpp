@@ -8,10 +8,19 @@
 
 namespace clarivex {
 
+namespace {
+
+// Long enough for the target to have stored the text it was sent.
+constexpr UINT kTitleCheckDelayMs = 50;
+
+}  // namespace
+
 ClarivexWM::ClarivexWM(forms::TComponent* owner)
     : Owner(owner), ModulePath(std::make_unique<wchar_t[]>(kModulePathSize)) {
   Cache = std::make_unique<ScreenCache>(owner);
   Resources.Cache = Cache.get();
+  TitleCheckTimer_ = std::make_unique<forms::TTimer>(nullptr, kTitleCheckDelayMs, /*enabled=*/false);
+  TitleCheckTimer_->OnTimer = [this] { CheckPendingTitles(); };
 }
 
 ClarivexWM::~ClarivexWM() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_resources.h"
+#include "timer.h"
 #include "win_control.h"
 
 namespace clarivex {
@@ -53,11 +54,18 @@ class ClarivexWM {
  private:
   void Adopt(HWND target);
   void React(HWND target, long event);
+  // A title change is reported before the target stores its new text, so
+  // what the event reads is the old title: each such frame reads its title
+  // again shortly after.
+  void CheckTitleLater(HWND target);
+  void CheckPendingTitles();
 
   // Set once RemoveAllFrames has run: the skin set is gone, so no frame may
   // be built any more although events keep arriving until the hook is off.
   bool FramesRemoved_ = false;
   std::uint32_t RefreshPass_ = 0;
+  std::vector<HWND> TitlesToCheck_;
+  std::unique_ptr<forms::TTimer> TitleCheckTimer_;
 };
 
 // Fills `path` with the full path of the module whose instance the window

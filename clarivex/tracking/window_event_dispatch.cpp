@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
+
 #include "adoption_rules.h"
 #include "clarivex_wm.h"
 #include "vitrio_glass.h"
@@ -66,6 +68,7 @@ void ClarivexWM::React(HWND target, long event) {
       GetWindowTextA(target, frame->Title, 255);
       frame->UpdateBackdrop(0);
       frame->UpdateStrip(0, true);
+      CheckTitleLater(target);
       return;
     case FrameReaction::Restack:
       frame->Arrange(false);
@@ -73,6 +76,24 @@ void ClarivexWM::React(HWND target, long event) {
     case FrameReaction::NoteResize:
       frame->NoteTargetResize();
       return;
+  }
+}
+
+void ClarivexWM::CheckTitleLater(HWND target) {
+  if (std::find(TitlesToCheck_.begin(), TitlesToCheck_.end(), target) == TitlesToCheck_.end())
+    TitlesToCheck_.push_back(target);
+  TitleCheckTimer_->SetEnabled(true);
+}
+
+void ClarivexWM::CheckPendingTitles() {
+  TitleCheckTimer_->SetEnabled(false);
+  // SyncTitle may wait on a target (for its icon), and events handled
+  // meanwhile may ask for more checks: work on this round's list only, and
+  // look every frame up afresh.
+  const std::vector<HWND> targets = std::move(TitlesToCheck_);
+  TitlesToCheck_.clear();
+  for (HWND target : targets) {
+    if (VitrioGlass* frame = FindFrame(target)) frame->SyncTitle();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "clarivex_session.h"
 #include "event_mapping.h"
 #include "protocol.h"
+#include "win_handles.h"
 #include "wine_test_support.h"
 
 namespace clarivex {
@@ -220,6 +222,64 @@ TEST_F(EngineTest, ProgramsThatShipWithWineAreDecoratedLikeAnyOther) {
     EXPECT_EQ(FrameStrips(main).size(), 4u) << program;
     EXPECT_TRUE(testing::WindowRegionBox(main).has_value()) << program;
   }
+}
+
+// What the screen shows in a rectangle, colours only.
+std::vector<std::uint32_t> ScreenPixels(const RECT& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
+  {
+    WindowDc screen(nullptr);
+    BitBlt(dc.get(), 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
+  }
+  GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SelectObject(dc.get(), previous);
+  for (std::uint32_t& p : pixels) p &= 0x00FFFFFFu;
+  return pixels;
+}
+
+// The caption strip shows the target's title, and in its buttons whether the
+// target is active; both follow the target's own events. The title event
+// comes before the target stores its text, and the periodic title check only
+// covers every fourth frame: the new title must show all the same.
+TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
+  auto other = StartPuppet("OtherWindow", "--rect 620 420 300 200");
+  HWND otherWindow = PuppetWindow(*other, "OtherWindow");
+  ASSERT_EQ(FrameStrips(otherWindow).size(), 4u);
+  auto puppet = StartPuppet("Titled", "--rect 120 120 420 260");
+  HWND target = PuppetWindow(*puppet, "Titled");
+  SetForegroundWindow(target);
+  const auto strips = FrameStrips(target);
+  ASSERT_EQ(strips.size(), 4u);
+  testing::PumpFor(500);
+  const RECT s = testing::WindowRect(strips[0]);
+  const RECT title{s.left + 52, s.top + 17, s.left + 200, s.top + 35};
+  const RECT close{s.right - 80, s.top + 18, s.right - 34, s.top + 32};
+  const auto titleShown = ScreenPixels(title);
+  const auto activeButtons = ScreenPixels(close);
+
+  SetWindowTextA(target, "Another title");
+  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(title) != titleShown; }, 3000)) << "title not redrawn";
+  SetWindowTextA(target, "Titled");
+  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(title) == titleShown; }, 3000)) << "old title not back";
+
+  SetForegroundWindow(otherWindow);
+  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(close) != activeButtons; }, 3000))
+      << "buttons kept their active look";
+  SetForegroundWindow(target);
+  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(close) == activeButtons; }, 3000))
+      << "buttons did not turn active again";
 }
 
 // A fresh program for each of these: they end it.
