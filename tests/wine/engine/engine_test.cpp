@@ -205,7 +205,7 @@ TEST_F(EngineTest, ATargetThatVanishesWithoutAnyEventLosesItsFrameAtTheNextSweep
 }
 
 TEST_F(EngineTest, ProgramsThatShipWithWineAreDecoratedLikeAnyOther) {
-  for (const char* program : {"notepad.exe", "regedit.exe"}) {
+  for (const char* program : {"notepad.exe", "regedit.exe", "winecfg.exe"}) {
     ChildProcess wineProgram(program);
     ASSERT_TRUE(wineProgram.Started()) << program;
     HWND main = nullptr;
