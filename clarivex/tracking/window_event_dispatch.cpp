@@ -82,7 +82,9 @@ void ClarivexWM::React(HWND target, long event) {
 void ClarivexWM::CheckTitleLater(HWND target) {
   if (std::find(TitlesToCheck_.begin(), TitlesToCheck_.end(), target) == TitlesToCheck_.end())
     TitlesToCheck_.push_back(target);
-  TitleCheckTimer_->SetEnabled(true);
+  // A running timer is left alone: restarting it on every change would put
+  // the check off for as long as a title keeps changing.
+  if (!TitleCheckTimer_->Enabled()) TitleCheckTimer_->SetEnabled(true);
 }
 
 void ClarivexWM::CheckPendingTitles() {

@@ -50,6 +50,10 @@ RECT ExpectedStrip(int index, const RECT& t) {
   return RECT{x, y, x + sw, y + sh};
 }
 
+bool NoneVisible(const std::vector<HWND>& windows) {
+  return std::none_of(windows.begin(), windows.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; });
+}
+
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -176,10 +180,7 @@ TEST_F(EngineTest, MinimiseRetiresTheFrameAndRestoreBuildsANewOne) {
   ASSERT_EQ(first.size(), 4u);
 
   ShowWindow(target, SW_MINIMIZE);
-  EXPECT_TRUE(testing::PumpUntil(
-      [&] { return std::none_of(first.begin(), first.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; }); },
-      2000))
-      << "the retired frame is still shown";
+  EXPECT_TRUE(testing::PumpUntil([&] { return NoneVisible(first); }, 2000)) << "the retired frame is still shown";
 
   ShowWindow(target, SW_RESTORE);
   const auto second = FrameStrips(target);
@@ -199,9 +200,7 @@ TEST_F(EngineTest, ATargetThatVanishesWithoutAnyEventLosesItsFrameAtTheNextSweep
   const auto strips = FrameStrips(target);
   ASSERT_EQ(strips.size(), 4u);
   TerminateProcess(puppet->Handle(), 0);  // no WM_DESTROY reaches any hook
-  EXPECT_TRUE(testing::PumpUntil(
-      [&] { return std::none_of(strips.begin(), strips.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; }); },
-      12000));
+  EXPECT_TRUE(testing::PumpUntil([&] { return NoneVisible(strips); }, 12000));
 }
 
 TEST_F(EngineTest, ProgramsThatShipWithWineAreDecoratedLikeAnyOther) {

@@ -96,6 +96,16 @@ class FrameMouseTest : public ::testing::Test {
     Button(Press::LeftDown);
     Button(Press::LeftUp);
   }
+  // Right-clicks the point and waits for the window menu; nullptr when none
+  // shows.
+  static HWND OpenWindowMenuAt(POINT p) {
+    MoveTo(p.x, p.y);
+    Button(Press::RightDown);
+    Button(Press::RightUp);
+    HWND menu = nullptr;
+    testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 3000);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+  }
   static HWND GlowWindow() {
     for (HWND w : session_->VisiblePanels())
       if (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) return w;
@@ -143,13 +153,8 @@ TEST_F(FrameMouseTest, MaximiseButtonMaximisesAndThenRestores) {
 
 TEST_F(FrameMouseTest, RightClickOpensTheWindowMenuAndTheChosenItemReachesTheTarget) {
   const POINT p = Caption(150, 25);
-  MoveTo(p.x, p.y);
-  Button(Press::RightDown);
-  Button(Press::RightUp);
-  HWND menu = nullptr;
-  ASSERT_TRUE(testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); },
-                                 3000))
-      << "no window menu";
+  const HWND menu = OpenWindowMenuAt(p);
+  ASSERT_NE(menu, nullptr) << "no window menu";
   const RECT r = testing::WindowRect(menu);
   EXPECT_LE(std::abs(r.left - p.x), 2) << "the menu opens at the pointer";
   // Close is the last item of every window menu.
@@ -159,13 +164,7 @@ TEST_F(FrameMouseTest, RightClickOpensTheWindowMenuAndTheChosenItemReachesTheTar
 
 TEST_F(FrameMouseTest, AfterTheWindowMenuHoveringTheCaptionDoesNotDrag) {
   const RECT before = testing::WindowRect(target_);
-  const POINT p = Caption(150, 25);
-  MoveTo(p.x, p.y);
-  Button(Press::RightDown);
-  Button(Press::RightUp);
-  HWND menu = nullptr;
-  ASSERT_TRUE(testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); },
-                                 3000));
+  ASSERT_NE(OpenWindowMenuAt(Caption(150, 25)), nullptr);
   // Dismiss it by clicking on the target's client area, then hover the caption.
   ClickAt(POINT{(before.left + before.right) / 2, before.bottom - 20});
   DragPath(Caption(100, 25), Caption(200, 30));
