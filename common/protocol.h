@@ -37,4 +37,9 @@ enum EventCode : long {
 
 constexpr const char kControlWindowClass[] = "TVitrio4XP";
 
+// A registered message (RegisterWindowMessage) that asks the control window to
+// run the orderly quit, so that every window gets its caption back. Posted by
+// the uninstaller before it removes the files.
+constexpr const char kQuitRequestMessage[] = "Clarivex.QuitRequest";
+
 }  // namespace clarivex

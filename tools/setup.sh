@@ -11,7 +11,7 @@ PACKAGES=(
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
   libpng-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wine wine64 xvfb xauth xcompmgr xdotool x11-utils fonts-wine imagemagick
-  dpkg-dev
+  dpkg-dev nsis zip
 )
 
 log() { printf '[setup] %s\n' "$*"; }

@@ -73,6 +73,16 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
     WMFrameEvent(message);
     return;
   }
+  static const UINT quitRequest = RegisterWindowMessageA(kQuitRequestMessage);
+  if (message.Msg == quitRequest) {
+    // Quit pumps messages: a second request must not start it again.
+    static bool quitting = false;
+    if (!quitting && Form2) {
+      quitting = true;
+      Form2->Quit();
+    }
+    return;
+  }
   forms::TForm::Dispatch(message);
 }
 
