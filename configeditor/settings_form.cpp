@@ -53,6 +53,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn2 = new forms::TButton(this, this, "&Close", 136, 393, 73, 29);
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
+  BitBtn1->SetDefault(true);
+  BitBtn2->SetCancel(true);
   SpeedButton1 = new forms::TSpeedButton(this, this, "Clarivex", 328, 397, 215, 25);
 
   FontDialog1 = new forms::TFontDialog(this);

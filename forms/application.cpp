@@ -12,6 +12,14 @@ namespace {
 
 constexpr char kApplicationClass[] = "TApplication";
 
+bool IsPushButton(HWND window) {
+  char className[16] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (lstrcmpiA(className, "Button") != 0) return false;
+  const LONG_PTR type = GetWindowLongPtrA(window, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
+}
+
 LRESULT CALLBACK ApplicationWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, msg, wParam, lParam);
 }
@@ -59,6 +67,7 @@ bool TApplication::HandleOneMessage() {
     terminated_ = true;
     return true;
   }
+  if (NavigateDialog(msg)) return true;
   TranslateMessage(&msg);
   try {
     DispatchMessageA(&msg);
@@ -66,6 +75,21 @@ bool TApplication::HandleOneMessage() {
     HandleException(error);
   }
   return true;
+}
+
+bool TApplication::NavigateDialog(MSG& msg) {
+  // Tab, arrows, Enter, Escape and Alt+mnemonics within a form, as in a
+  // dialog box. Only keys: IsDialogMessage dispatches whatever it takes.
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  if (!dynamic_cast<TForm*>(TWinControl::FromHandle(root))) return false;
+  // Enter on a focused push button clicks that button, as in dialog boxes
+  // where the focused button is the default one for the moment.
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && IsPushButton(msg.hwnd)) {
+    SendMessageA(msg.hwnd, BM_CLICK, 0, 0);
+    return true;
+  }
+  return IsDialogMessageA(root, &msg) != FALSE;
 }
 
 void TApplication::ProcessMessages() {

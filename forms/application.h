@@ -49,6 +49,7 @@ class TApplication : public TComponent {
 
  private:
   bool HandleOneMessage();
+  bool NavigateDialog(MSG& msg);
 
   std::string title_;
   HWND handle_ = nullptr;

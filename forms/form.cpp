@@ -104,12 +104,47 @@ void TForm::Dispatch(TMessage& message) {
       return;
     }
     case WM_ACTIVATE:
-      if (LOWORD(message.WParam) != WA_INACTIVE && OnActivate) OnActivate();
+      if (LOWORD(message.WParam) == WA_INACTIVE) {
+        RememberFocus();
+        break;
+      }
+      if (OnActivate) OnActivate();
+      if (LOWORD(message.WParam) != WA_INACTIVE && !HIWORD(message.WParam)) {
+        RestoreFocus();
+        message.Result = 0;
+        return;
+      }
+      break;
+    // Keyboard navigation (the message loop runs IsDialogMessage for forms):
+    // Enter asks for the default button, Escape sends IDCANCEL.
+    case DM_GETDEFID:
+      message.Result = GetDlgItem(Handle(), IDOK) ? MAKELRESULT(IDOK, DC_HASDEFID) : 0;
+      return;
+    case WM_COMMAND:
+      if (message.LParam == 0 && LOWORD(message.WParam) == IDCANCEL) {
+        // No cancel button: Escape closes the form, as its close box would.
+        Close();
+        message.Result = 0;
+        return;
+      }
       break;
     default:
       break;
   }
   TWinControl::Dispatch(message);
+}
+
+void TForm::RememberFocus() {
+  HWND focus = GetFocus();
+  if (focus && IsChild(Handle(), focus)) focused_ = focus;
+}
+
+void TForm::RestoreFocus() {
+  HWND target = focused_ && IsWindow(focused_) && IsChild(Handle(), focused_) && IsWindowVisible(focused_) &&
+                        IsWindowEnabled(focused_)
+                    ? focused_
+                    : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+  SetFocus(target ? target : Handle());
 }
 
 }  // namespace forms

@@ -71,6 +71,10 @@ class TForm : public TWinControl {
   void Dispatch(TMessage& message) override;
 
  private:
+  void RememberFocus();
+  void RestoreFocus();
+
+  HWND focused_ = nullptr;  // the control that had the focus when the form was left
   bool alphaBlend_ = false;
   BYTE alphaBlendValue_ = 255;
   TPosition position_;

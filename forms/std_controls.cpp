@@ -17,6 +17,23 @@ void TButton::Click() {
   if (OnClick) OnClick();
 }
 
+void TButton::SetDialogId(int id, bool on) {
+  if (!ownId_) ownId_ = GetWindowLongPtrA(Handle(), GWLP_ID);
+  SetWindowLongPtrA(Handle(), GWLP_ID, on ? id : ownId_);
+}
+
+void TButton::SetDefault(bool isDefault) {
+  SetDialogId(IDOK, isDefault);
+  // Owner-drawn buttons draw their own look; only plain push buttons take
+  // the default style.
+  const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE);
+  const LONG_PTR type = style & BS_TYPEMASK;
+  if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
+    SendMessageA(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void TButton::SetCancel(bool isCancel) { SetDialogId(IDCANCEL, isCancel); }
+
 void TButton::Notify(WORD code) {
   if (code == BN_CLICKED) Click();
 }

@@ -16,8 +16,18 @@ class TButton : public TWinControl {
   // Runs the click handler as a click would.
   void Click();
 
+  // The button that Enter clicks (it gets the dialog id IDOK and, as a plain
+  // push button, the default look) and the one that Escape clicks (IDCANCEL):
+  // the form's keyboard navigation finds them by these ids.
+  void SetDefault(bool isDefault);
+  void SetCancel(bool isCancel);
+
  protected:
   void Notify(WORD code) override;
+
+ private:
+  void SetDialogId(int id, bool on);
+  LONG_PTR ownId_ = 0;
 };
 
 // A flat button, as speed buttons look.

@@ -42,6 +42,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   BitBtn1 = new forms::TBitBtn(this, this, "OK", 144, 43, 89, 33);
   BitBtn1->SetGlyph(art::PaintOkGlyph());
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  BitBtn1->SetDefault(true);
+  BitBtn1->SetCancel(true);
 
   OnActivate = [this] { FormActivate(); };
 }

@@ -27,6 +27,8 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, QuitDialogDesign(
   SpeedButton1->OnClick = [this] { Quit(); };
   SpeedButton2 = new forms::TSpeedButton(this, this, "Hide", 87, 151, 58, 41);
   SpeedButton2->OnClick = [this] { Hide(); };
+  // Escape hides the dialog, as "Hide" does.
+  SpeedButton2->SetCancel(true);
   Button1 = new forms::TButton(this, this, "&Quit", 8, 198, 73, 47, false);
   Button1->OnClick = [this] { Quit(); };
   Button2 = new forms::TButton(this, this, "&Hide", 95, 198, 74, 47, false);

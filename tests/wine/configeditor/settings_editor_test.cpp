@@ -2,6 +2,7 @@
 // own with the settings file the case needs.
 #include <windows.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -224,6 +225,72 @@ TEST_F(SettingsEditorTest, AConfirmedFontIsShownAndSaved) {
   ASSERT_TRUE(SaveAndWaitForChange(""));
   EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 20));
 }
+
+}  // namespace
+}  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+// The editor used from the keyboard alone: a control has the focus once the
+// window is active, Tab moves it, and Enter, Alt+mnemonics and Escape reach
+// the buttons.
+TEST_F(SettingsEditorTest, TabMovesTheFocusWithinTheEditor) {
+  Start();
+  ASSERT_TRUE(BringToFront(editor_.form));
+  HWND first = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (first = FocusOf(editor_.form)) != nullptr; }, 5000));
+  EXPECT_TRUE(IsChild(editor_.form, first)) << "the focus is not on a control of the editor";
+  PressKeys("Tab");
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        HWND now = FocusOf(editor_.form);
+        return now && now != first && IsChild(editor_.form, now);
+      },
+      5000));
+}
+
+struct KeyCase {
+  const char* keys;
+  bool saves;   // the settings file is written
+  bool closes;  // the editor ends
+};
+
+class SettingsEditorKeyTest : public SettingsEditorTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SettingsEditorKeyTest, KeyReachesItsButton) {
+  const KeyCase& c = GetParam();
+  Start();
+  ASSERT_TRUE(BringToFront(editor_.form));
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) != nullptr; }, 5000));
+  PressKeys(c.keys);
+  if (c.saves) {
+    EXPECT_TRUE(testing::PumpUntil([&] { return FileExists(ConfigPath()); }, 10000)) << c.keys << " did not save";
+  }
+  if (c.closes) {
+    EXPECT_TRUE(program_->WaitForExit(10000).has_value()) << c.keys << " did not close the editor";
+  } else {
+    testing::PumpFor(300);
+    EXPECT_TRUE(program_->Running()) << c.keys << " closed the editor";
+  }
+  if (!c.saves) {
+    EXPECT_FALSE(FileExists(ConfigPath())) << c.keys << " saved";
+  }
+}
+
+const KeyCase kKeyCases[] = {
+    {"Return", true, false},  // "&Save" is the default button
+    {"alt+s", true, false},
+    {"Escape", false, true},  // "&Close" is the cancel button
+    {"alt+c", false, true},
+};
+std::string KeyCaseName(const ::testing::TestParamInfo<KeyCase>& param) {
+  std::string name;
+  for (const char* k = param.param.keys; *k; ++k)
+    if (std::isalnum(static_cast<unsigned char>(*k))) name += *k;
+  return name;
+}
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsEditorKeyTest, ::testing::ValuesIn(kKeyCases), KeyCaseName);
 
 }  // namespace
 }  // namespace clarivex::uitest

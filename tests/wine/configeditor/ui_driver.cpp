@@ -98,6 +98,23 @@ std::string TextOf(HWND window) {
 
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
+void PressKeys(const std::string& keys) {
+  testing::ChildProcess xdotool("/usr/bin/xdotool key --delay 20 " + keys, "", SW_HIDE);
+  xdotool.WaitForExit(5000);
+}
+
+bool BringToFront(HWND form) {
+  SetForegroundWindow(form);
+  return testing::PumpUntil([form] { return GetForegroundWindow() == form; }, 5000);
+}
+
+HWND FocusOf(HWND form) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 bool IsChecked(HWND button) {
   DWORD_PTR state = 0;
   SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);

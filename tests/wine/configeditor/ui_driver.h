@@ -52,6 +52,14 @@ std::string TextOf(HWND window);
 void Click(HWND button);
 bool IsChecked(HWND button);
 
+// Keys typed on the X display as a user's keyboard would (xdotool key names:
+// "Tab", "Return", "Escape", "alt+s"), into the window that has the focus.
+void PressKeys(const std::string& keys);
+// Makes `form` the active window; true once it is.
+bool BringToFront(HWND form);
+// The control that has the keyboard focus in `form`'s thread, or null.
+HWND FocusOf(HWND form);
+
 // A hidden top-level window of Clarivex's control window class in the test
 // process: to the other programs, Clarivex is running.
 class FakeControlWindow {

@@ -119,5 +119,23 @@ TEST(WelcomeActivationTest, ClosesAtTheFirstActivationAfterClarivexEnded) {
   EXPECT_TRUE(welcome->WaitForExit(10000).has_value());
 }
 
+// From the keyboard: the focus is on "OK" once the notice is active, and
+// Enter or Escape closes it.
+TEST(WelcomeKeyboardTest, EnterAndEscapeCloseTheNotice) {
+  for (const char* key : {"Return", "Escape"}) {
+    TempFolder folder;
+    FakeControlWindow clarivex;
+    const auto welcome = StartProgram("clvxwelcome.exe", "start", folder.Path());
+    const HWND form = WaitForShownForm(*welcome, "TForm1");
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(GreetingLabel(form)) == kGreeting; }, 10000));
+    ASSERT_TRUE(BringToFront(form));
+    const HWND ok = testing::FindChild(form, "Button", "OK");
+    EXPECT_TRUE(testing::PumpUntil([&] { return FocusOf(form) == ok; }, 5000)) << "OK has no focus";
+    PressKeys(key);
+    EXPECT_TRUE(welcome->WaitForExit(10000).has_value()) << key << " left the notice open";
+  }
+}
+
 }  // namespace
 }  // namespace clarivex::uitest
