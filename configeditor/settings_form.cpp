@@ -1,8 +1,10 @@
 #include "settings_form.h"
 
 #include "application.h"
+#include "autostart.h"
 #include "banner_picture.h"
 #include "config_file.h"
+#include "program_folder.h"
 #include "protocol.h"
 
 namespace clarivex::config {
@@ -57,6 +59,24 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   BitBtn2->SetCancel(true);
   SpeedButton1 = new forms::TSpeedButton(this, this, "Clarivex", 328, 397, 215, 25);
 
+  // What the designed captions leave unsaid, said where the pointer rests.
+  RadioButton2->SetHint(
+      "(*) Each frame shows a blurred copy of the desktop behind it. It looks best and costs more processor "
+      "time than plain glass.");
+  const char* lightingHint =
+      "The light that tints the blurred glass: 0 is cool daylight from the upper left, 1 is warm evening light "
+      "rising from below.";
+  Label2->SetHint(lightingHint);
+  ComboBox1->SetHint(lightingHint);
+  SpeedButton1->SetHint("Clarivex draws glass frames around the windows of your programs.");
+
+  // The per-user Run value, switched at once: it is not part of the file.
+  CheckBox3 = new forms::TCheckBox(this, this, "Start Clarivex with &Windows", 320, 362, 220, 25);
+  CheckBox3->SetChecked(AutostartEnabled());
+  CheckBox3->OnClick = [this] { CheckBox3Click(); };
+  // Says that a save went through; the refusal and failures have boxes.
+  Label3 = new forms::TLabel(this, this, "", 40, 374, 260, 16);
+
   FontDialog1 = new forms::TFontDialog(this);
   FontDialog1->Font.SetName("Tahoma");
   FontDialog1->Font.SetHeight(-16);
@@ -98,7 +118,12 @@ void TForm1::SaveSettings() {
   settings.titlebarFontName = FontDialog1->Font.Name();
   settings.titlebarFontSize = FontDialog1->Font.Size();
   const ConfigWriteResult result = WriteConfigFile(kConfigFileName, settings);
-  if (!result.ok) ShowSaveFailure(result.reason);
+  if (!result.ok) {
+    Label3->SetCaption("");
+    ShowSaveFailure(result.reason);
+    return;
+  }
+  Label3->SetCaption("Settings saved.");
 }
 
 void TForm1::ShowSaveFailure(const std::string& reason) {
@@ -148,5 +173,13 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() { Close(); }
+
+void TForm1::CheckBox3Click() {
+  const bool wanted = CheckBox3->Checked();
+  if (SetAutostart(wanted, ProgramFolder())) return;
+  CheckBox3->SetChecked(!wanted);
+  MessageBoxA(Handle(), "The setting \"Start Clarivex with Windows\" could not be changed in the registry.",
+              forms::Application->Title().c_str(), MB_OK | MB_ICONERROR);
+}
 
 }  // namespace clarivex::config

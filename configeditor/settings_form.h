@@ -35,6 +35,8 @@ class TForm1 : public forms::TForm {
   forms::TButton* BitBtn1;
   forms::TButton* BitBtn2;
   forms::TSpeedButton* SpeedButton1;
+  forms::TCheckBox* CheckBox3;  // Start Clarivex with Windows
+  forms::TLabel* Label3;        // "Settings saved."
   forms::TFontDialog* FontDialog1;
 
  private:
@@ -43,6 +45,7 @@ class TForm1 : public forms::TForm {
   void SpeedButton2Click();
   void BitBtn1Click();
   void BitBtn2Click();
+  void CheckBox3Click();
 
   // Plain or blurred glass, with the lighting controls usable only for the
   // blurred kind.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "application.h"
 #include "image.h"
 
@@ -34,6 +36,37 @@ TWinControl::~TWinControl() {
 
 TWinControl* TWinControl::FromHandle(HWND window) {
   return window ? static_cast<TWinControl*>(GetPropA(window, kObjectProperty)) : nullptr;
+}
+
+void TWinControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  if (!hintWindow_) {
+    hintWindow_.reset(CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      GetAncestor(handle_, GA_ROOT), nullptr, GetModuleHandleA(nullptr), nullptr));
+    if (!hintWindow_) return;
+    // Long hints wrap instead of running off the screen.
+    SendMessageA(hintWindow_.get(), TTM_SETMAXTIPWIDTH, 0, 320);
+  }
+  // The control and its inner windows (a combo box's edit field) show it.
+  std::vector<HWND> windows{handle_};
+  EnumChildWindows(
+      handle_,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  for (HWND window : windows) {
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetAncestor(window, GA_PARENT);
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = const_cast<char*>(hint_.c_str());
+    SendMessageA(hintWindow_.get(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!hint_.empty()) SendMessageA(hintWindow_.get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 const char* TWinControl::RegisterOwnClass(const char* className, UINT classStyle) {

@@ -51,6 +51,11 @@ class TWinControl : public TComponent {
   bool Enabled() const;
   void Invalidate();
 
+  // A tooltip shown while the pointer rests on the control; screen readers
+  // read it too. Empty: none.
+  void SetHint(const std::string& hint);
+  std::string Hint() const { return hint_; }
+
   TFont& Font() { return font_; }
   COLORREF Color() const { return color_; }
   void SetColor(COLORREF color);
@@ -87,6 +92,8 @@ class TWinControl : public TComponent {
   TFont font_;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   clarivex::UniqueBrush brush_;
+  std::string hint_;
+  clarivex::UniqueWindow hintWindow_;
 };
 
 }  // namespace forms

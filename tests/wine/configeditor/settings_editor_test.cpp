@@ -266,6 +266,9 @@ TEST_P(SettingsEditorKeyTest, KeyReachesItsButton) {
   PressKeys(c.keys);
   if (c.saves) {
     EXPECT_TRUE(testing::PumpUntil([&] { return FileExists(ConfigPath()); }, 10000)) << c.keys << " did not save";
+    EXPECT_TRUE(testing::PumpUntil([&] { return testing::FindChild(editor_.form, "Static", "Settings saved.") != nullptr; },
+                                   5000))
+        << "a successful save says nothing";
   }
   if (c.closes) {
     EXPECT_TRUE(program_->WaitForExit(10000).has_value()) << c.keys << " did not close the editor";
@@ -291,6 +294,71 @@ std::string KeyCaseName(const ::testing::TestParamInfo<KeyCase>& param) {
   return name;
 }
 INSTANTIATE_TEST_SUITE_P(Keys, SettingsEditorKeyTest, ::testing::ValuesIn(kKeyCases), KeyCaseName);
+
+}  // namespace
+}  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+// "Start Clarivex with Windows" switches the per-user Run value at once, for
+// the clarivex.exe beside the editor.
+TEST_F(SettingsEditorTest, StartWithWindowsSwitchesTheRunValue) {
+  constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex");
+  Start();
+  const HWND box = testing::FindChild(editor_.form, "Button", "Start Clarivex with &Windows");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(IsChecked(box));
+  auto runValue = [&]() -> std::string {
+    char data[1024] = {};
+    DWORD size = sizeof data;
+    if (RegGetValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex", RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+      return "";
+    return data;
+  };
+  Click(box);
+  EXPECT_TRUE(testing::PumpUntil([&] { return !runValue().empty(); }, 5000));
+  EXPECT_EQ(runValue(), "\"" + testing::ProgramPath("clarivex.exe") + "\"");
+  Click(box);
+  EXPECT_TRUE(testing::PumpUntil([&] { return runValue().empty(); }, 5000)) << "unchecking left the value";
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex");
+}
+
+// The captions that hide their meaning explain it where the pointer rests.
+TEST_F(SettingsEditorTest, PointerRestingOnAnUnclearCaptionShowsItsExplanation) {
+  Start();
+  ASSERT_TRUE(BringToFront(editor_.form));
+  const struct {
+    HWND control;
+    const char* words;
+  } cases[] = {{editor_.blurredGlass, "blurred copy of the desktop"},
+               {editor_.lightingStyle, "0 is cool daylight"},
+               {testing::FindChild(editor_.form, "Button", "Clarivex"), "glass frames"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.control, nullptr);
+    const RECT r = testing::WindowRect(c.control);
+    testing::ChildProcess move("/usr/bin/xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                                   std::to_string((r.top + r.bottom) / 2),
+                               "", SW_HIDE);
+    move.WaitForExit(5000);
+    const bool shown = testing::PumpUntil(
+        [&] {
+          for (HWND tip : testing::TopLevelWindowsOf(program_->Id())) {
+            if (testing::ClassName(tip) == "tooltips_class32" && IsWindowVisible(tip) &&
+                TextOf(tip).find(c.words) != std::string::npos)
+              return true;
+          }
+          return false;
+        },
+        5000);
+    EXPECT_TRUE(shown) << "no explanation containing \"" << c.words << "\"";
+    // Away from the control, so that the next one's tooltip starts anew.
+    testing::ChildProcess away("/usr/bin/xdotool mousemove 5 700", "", SW_HIDE);
+    away.WaitForExit(5000);
+    testing::PumpFor(200);
+  }
+}
 
 }  // namespace
 }  // namespace clarivex::uitest
