@@ -15,6 +15,7 @@ TTrayIcon::TTrayIcon(TComponent* owner, const std::string& hint, HICON icon)
   auto& utility = UtilityWindow::Instance();
   callbackMessage_ = utility.AddMessageHandler([this](WPARAM, LPARAM lParam) {
     if (lParam == WM_LBUTTONUP && OnClick) OnClick();
+    if ((lParam == WM_RBUTTONUP || lParam == WM_CONTEXTMENU) && OnContextMenu) OnContextMenu();
   });
   // Explorer broadcasts this after a restart; the icon must be added anew.
   utility.AddBroadcastHandler(RegisterWindowMessageA("TaskbarCreated"), [this](WPARAM, LPARAM) {

@@ -21,6 +21,8 @@ class TTrayIcon : public TComponent {
   bool Visible() const { return visible_; }
 
   std::function<void()> OnClick;
+  // A right click (or the context-menu key on the icon).
+  std::function<void()> OnContextMenu;
 
  private:
   NOTIFYICONDATAA Data() const;
