@@ -1,0 +1,51 @@
+#include "exclusions.h"
+
+#include <algorithm>
+
+#include "config_file.h"
+
+namespace clarivex {
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualIgnoringCase(n, name); });
+}
+
+// The longest key an exclusion line has, with its "=" and ";".
+constexpr std::size_t kLongestEntryOverhead = sizeof("$exclude_program=;") - 1;
+
+}  // namespace
+
+std::string_view ProgramFileName(std::string_view modulePath) {
+  const std::size_t slash = modulePath.find_last_of("\\/");
+  return slash == std::string_view::npos ? modulePath : modulePath.substr(slash + 1);
+}
+
+bool IsExcluded(const Exclusions& exclusions, std::string_view modulePath, std::string_view className) {
+  const std::string_view program = ProgramFileName(modulePath);
+  return (!program.empty() && Contains(exclusions.programs, program)) ||
+         (!className.empty() && Contains(exclusions.classes, className));
+}
+
+bool IsStorableExclusionName(std::string_view name) {
+  if (name.empty() || name.size() + kLongestEntryOverhead > kConfigMaxLineLength) return false;
+  if (name.front() == ' ' || name.back() == ' ') return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '=' || c == ';' || c == '\r' || c == '\n' || c == '\0';
+  });
+}
+
+bool AddExclusion(std::vector<std::string>& names, std::string_view name) {
+  if (!IsStorableExclusionName(name) || Contains(names, name)) return false;
+  names.emplace_back(name);
+  return true;
+}
+
+}  // namespace clarivex
