@@ -19,6 +19,27 @@ constexpr char kConfigFileName[] = "clarivex_config";
 constexpr std::size_t kConfigLineBuffer = 256;
 constexpr std::size_t kConfigMaxLineLength = kConfigLineBuffer - 1;
 
+// Reading stops after this many bytes, as it stops at an over-long line: a
+// file of this format is a few hundred bytes (two comments, five entries),
+// and 256 lines of the longest length a line may have is far more than any
+// hand-edited file needs. Without the bound a file of repeated entries made
+// the settings editor apply each one to its controls, for minutes.
+constexpr std::size_t kConfigReadLimit = 64 * 1024;
+
+// Caption font sizes in points that keep the title readable. The title is
+// drawn 17 pixels below the caption strip's top edge and the strip is 41
+// pixels tall: at 96 dots per inch an 18-point letter (24 pixels) ends at the
+// strip's lower edge, anything larger loses its lower part; below 6 points
+// letters are a few pixels tall and no longer tell apart.
+constexpr int kMinTitlebarFontSize = 6;
+constexpr int kMaxTitlebarFontSize = 18;
+constexpr int kDefaultTitlebarFontSize = 12;
+
+// The caption font size to use for a size read from the file.
+constexpr int SaneTitlebarFontSize(int points) {
+  return points >= kMinTitlebarFontSize && points <= kMaxTitlebarFontSize ? points : kDefaultTitlebarFontSize;
+}
+
 enum class ConfigKey {
   BlurEnabled,
   LightingEnabled,
@@ -45,8 +66,9 @@ constexpr bool ConfigSwitchOn(int value) { return value == 1; }
 // key override earlier ones. `value` is only valid during the call.
 using ConfigEntryVisitor = std::function<void(ConfigKey key, std::string_view value)>;
 
-// Reads entries from a byte stream until its end or until a line longer than
-// kConfigMaxLineLength. Both CR LF and LF end a line; a last line without a
+// Reads entries from a byte stream until its end, until a line longer than
+// kConfigMaxLineLength, or until kConfigReadLimit bytes have been read (a line
+// that the limit cuts is not used). Both CR LF and LF end a line; a last line without a
 // line break is still read.
 void ReadConfigEntries(std::istream& in, const ConfigEntryVisitor& visit);
 
@@ -61,7 +83,7 @@ struct ConfigOverrides {
   std::optional<int> lightingEnabled;
   std::optional<int> lightingNumber;
   std::optional<std::string> titlebarFontName;
-  std::optional<int> titlebarFontSize;
+  std::optional<int> titlebarFontSize;  // as written: SaneTitlebarFontSize before use
 
   void Apply(ConfigKey key, std::string_view value);
 };

@@ -22,11 +22,21 @@ enum class LineStatus { Line, End, TooLong };
 
 // One line without its line break. A line counts as too long as soon as it
 // cannot fit the line buffer, so a huge line is never held in memory.
-LineStatus NextLine(std::streambuf& in, std::string& line) {
+// `budget` is what may still be read of the file; a line it cuts ends the
+// reading unused.
+LineStatus NextLine(std::streambuf& in, std::string& line, std::size_t& budget) {
   using Traits = std::char_traits<char>;
   line.clear();
   bool readSomething = false;
-  for (Traits::int_type c = in.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = in.sbumpc()) {
+  for (;;) {
+    if (budget == 0) {
+      // A file that ends right at the limit is read whole.
+      if (Traits::eq_int_type(in.sgetc(), Traits::eof())) break;
+      return LineStatus::End;
+    }
+    const Traits::int_type c = in.sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) break;
+    --budget;
     readSomething = true;
     if (Traits::to_char_type(c) == '\n') {
       // CR LF is one line break, as a text-mode read sees it.
@@ -100,7 +110,8 @@ void ReadConfigEntries(std::istream& in, const ConfigEntryVisitor& visit) {
   std::streambuf* buffer = in.rdbuf();
   if (buffer == nullptr) return;
   std::string line;
-  while (NextLine(*buffer, line) == LineStatus::Line) {
+  std::size_t budget = kConfigReadLimit;
+  while (NextLine(*buffer, line, budget) == LineStatus::Line) {
     // The line is a C string to the original reader: it ends at a NUL byte.
     const std::string_view text(line.c_str());
     if (!text.empty() && text.front() == '#') continue;

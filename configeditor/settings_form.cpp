@@ -1,5 +1,7 @@
 #include "settings_form.h"
 
+#include <fstream>
+
 #include "application.h"
 #include "autostart.h"
 #include "banner_picture.h"
@@ -86,28 +88,18 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
 }
 
 void TForm1::LoadSettings() {
-  const bool opened = ReadConfigFile(kConfigFileName, [this](ConfigKey key, std::string_view value) {
-    switch (key) {
-      case ConfigKey::BlurEnabled:
-        SelectGlass(ConfigSwitchOn(ParseDecimalPrefix(value)));
-        break;
-      case ConfigKey::LightingEnabled:
-        CheckBox1->SetChecked(ConfigSwitchOn(ParseDecimalPrefix(value)));
-        break;
-      case ConfigKey::LightingNumber:
-        ComboBox1->SetItemIndex(ParseDecimalPrefix(value));
-        break;
-      case ConfigKey::TitlebarFontName:
-        FontDialog1->Font.SetName(std::string(value));
-        Label1->SetCaption(std::string(value));
-        break;
-      case ConfigKey::TitlebarFontSize:
-        FontDialog1->Font.SetSize(ParseDecimalPrefix(value));
-        break;
-    }
-  });
+  std::ifstream file(kConfigFileName, std::ios::binary);
   // Without a file the label keeps its designed caption.
-  if (opened) Label1->SetCaption(FontCaption());
+  if (!file.is_open()) return;
+  // Only the last value of each key counts, so each control is set once:
+  // setting them entry by entry made a file of repeated entries take minutes.
+  const ConfigOverrides read = ReadConfigOverrides(file);
+  if (read.blurEnabled) SelectGlass(ConfigSwitchOn(*read.blurEnabled));
+  if (read.lightingEnabled) CheckBox1->SetChecked(ConfigSwitchOn(*read.lightingEnabled));
+  if (read.lightingNumber) ComboBox1->SetItemIndex(*read.lightingNumber);
+  if (read.titlebarFontName) FontDialog1->Font.SetName(*read.titlebarFontName);
+  if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
+  Label1->SetCaption(FontCaption());
 }
 
 void TForm1::SaveSettings() {

@@ -42,7 +42,7 @@ void TVitrio4XP::ReadConfiguration() {
         FontDialog1->Font.SetName(std::string(value));
         break;
       case ConfigKey::TitlebarFontSize:
-        FontDialog1->Font.SetSize(ParseDecimalPrefix(value));
+        FontDialog1->Font.SetSize(SaneTitlebarFontSize(ParseDecimalPrefix(value)));
         break;
       case ConfigKey::BlurEnabled:
         Engine->Resources.BlurEnabled = ConfigSwitchOn(ParseDecimalPrefix(value));

@@ -75,6 +75,20 @@ const std::string k255(255, 'x');
 const std::string k256(256, 'x');
 const std::string k300(300, 'x');
 
+// Comment lines of 100 bytes each (CR LF included), `bytes` in all.
+std::string Filler(std::size_t bytes) {
+  const std::string line = "#" + std::string(97, '-') + "\r\n";
+  std::string text;
+  while (text.size() + line.size() <= bytes) text += line;
+  return text;
+}
+// Blank and comment lines that end `before` bytes short of the read limit.
+std::string FillerUpTo(std::size_t before) {
+  std::string text = Filler(kConfigReadLimit - before);
+  text.insert(0, std::string(kConfigReadLimit - before - text.size(), '\n'));
+  return text;
+}
+
 struct ReadCase {
   const char* what;
   std::string text;
@@ -120,6 +134,13 @@ const ReadCase kReadCases[] = {
     {"an over-long comment ends the reading too", "#" + k300 + "\n$lighting_num=1;", {}},
     {"an over-long last line without a break is not used", "$lighting_num=1;\n$lighting_num=0;" + k300,
      Number(1)},
+    {"an entry that ends at the read limit applies", FillerUpTo(17) + "$lighting_num=1;\n", Number(1)},
+    {"a last line without a break that ends at the read limit applies", FillerUpTo(16) + "$lighting_num=1;",
+     Number(1)},
+    {"an entry that the read limit cuts is not used",
+     "$lighting_num=0;\n" + FillerUpTo(17 + 15) + "$lighting_num=15;\n", Number(0)},
+    {"entries after the read limit are not read",
+     "$blur_enabled=1;\n" + FillerUpTo(0) + "$blur_enabled=0;\n$lighting_num=1;\n", Blur(1)},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
@@ -155,6 +176,24 @@ const IntegerCase kIntegerCases[] = {
 TEST(DecimalPrefix, ReadsLikeAtoiAndSaturates) {
   for (const IntegerCase& c : kIntegerCases) {
     EXPECT_EQ(ParseDecimalPrefix(c.text), c.expected) << "text \"" << c.text << "\"";
+  }
+}
+
+struct FontSizeCase {
+  const char* value;
+  int points;
+};
+
+// What the caption font size of a file's entry comes to; sizes that would
+// leave the title unreadable give the default of 12 points.
+const FontSizeCase kFontSizeCases[] = {
+    {"-50", 12},    {"100000", 12}, {"0", 12},  {"", 12},  {"5", 12},         {"6", 6},
+    {"12", 12},     {"18", 18},     {"19", 12}, {"9pt", 9}, {"99999999999", 12}, {"-2147483648", 12},
+};
+
+TEST(TitlebarFontSize, KeepsReadableSizesAndGivesTheDefaultForOthers) {
+  for (const FontSizeCase& c : kFontSizeCases) {
+    EXPECT_EQ(SaneTitlebarFontSize(ParseDecimalPrefix(c.value)), c.points) << "value \"" << c.value << "\"";
   }
 }
 

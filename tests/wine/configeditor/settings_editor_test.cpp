@@ -132,6 +132,8 @@ const LoadCase kLoadCases[] = {
      SavedFile(true, true, -1, "Tahoma", 12)},
     {"font size 10pt", "$titlebar_font_size=10pt;\r\n", false, true, -1, "Tahoma : 10",
      SavedFile(true, true, -1, "Tahoma", 10)},
+    {"an unreadable font size shows and saves the default", "$titlebar_font_size=100000;\r\n", false, true, -1,
+     "Tahoma : 12", SavedFile(true, true, -1, "Tahoma", 12)},
     {"font name, LF line ends", "$titlebar_font_name=Verdana;\n$titlebar_font_size=9;\n", false, true, -1,
      "Verdana : 9", SavedFile(true, true, -1, "Verdana", 9)},
     {"a 300-character line stops the reading",
