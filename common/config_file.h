@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "exclusions.h"
+
 namespace clarivex {
 
 // Opened by bare name, so it lies in the current working directory.
@@ -46,6 +48,10 @@ enum class ConfigKey {
   LightingNumber,
   TitlebarFontName,
   TitlebarFontSize,
+  // One entry per excluded application or window class; readers that do not
+  // know these keys skip the lines.
+  ExcludeProgram,
+  ExcludeClass,
 };
 
 // The key exactly as it is spelled in the file, "$" included.
@@ -84,6 +90,7 @@ struct ConfigOverrides {
   std::optional<int> lightingNumber;
   std::optional<std::string> titlebarFontName;
   std::optional<int> titlebarFontSize;  // as written: SaneTitlebarFontSize before use
+  Exclusions exclusions;                // every entry, in file order, each name once
 
   void Apply(ConfigKey key, std::string_view value);
 };
@@ -99,9 +106,11 @@ struct ConfigSettings {
   int lightingNumber = -1;  // -1: no lighting style selected
   std::string titlebarFontName = "Tahoma";
   int titlebarFontSize = 12;  // points
+  Exclusions exclusions;      // written after the five entries, when there are any
 };
 
-// The seven lines of the file, each ended by CR LF.
+// The seven lines of the file, then one line per exclusion, each ended by
+// CR LF. Without exclusions the text is exactly the seven lines.
 std::string FormatConfig(const ConfigSettings& settings);
 
 struct ConfigWriteResult {

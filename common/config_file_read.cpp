@@ -11,11 +11,12 @@ namespace {
 
 constexpr std::string_view kKeyNames[] = {
     "$blur_enabled", "$lighting_enabled", "$lighting_num", "$titlebar_font_name",
-    "$titlebar_font_size",
+    "$titlebar_font_size", "$exclude_program", "$exclude_class",
 };
 constexpr ConfigKey kKeys[] = {
     ConfigKey::BlurEnabled, ConfigKey::LightingEnabled, ConfigKey::LightingNumber,
-    ConfigKey::TitlebarFontName, ConfigKey::TitlebarFontSize,
+    ConfigKey::TitlebarFontName, ConfigKey::TitlebarFontSize, ConfigKey::ExcludeProgram,
+    ConfigKey::ExcludeClass,
 };
 
 enum class LineStatus { Line, End, TooLong };
@@ -135,6 +136,8 @@ void ConfigOverrides::Apply(ConfigKey key, std::string_view value) {
     case ConfigKey::LightingNumber: lightingNumber = ParseDecimalPrefix(value); break;
     case ConfigKey::TitlebarFontName: titlebarFontName = std::string(value); break;
     case ConfigKey::TitlebarFontSize: titlebarFontSize = ParseDecimalPrefix(value); break;
+    case ConfigKey::ExcludeProgram: AddExclusion(exclusions.programs, value); break;
+    case ConfigKey::ExcludeClass: AddExclusion(exclusions.classes, value); break;
   }
 }
 

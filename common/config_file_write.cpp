@@ -25,6 +25,11 @@ std::string FormatConfig(const ConfigSettings& settings) {
   AppendEntry(text, ConfigKey::LightingNumber, std::to_string(settings.lightingNumber));
   AppendEntry(text, ConfigKey::TitlebarFontName, settings.titlebarFontName);
   AppendEntry(text, ConfigKey::TitlebarFontSize, std::to_string(settings.titlebarFontSize));
+  // Only names that read back as they were: others would cut the file short.
+  for (const std::string& program : settings.exclusions.programs)
+    if (IsStorableExclusionName(program)) AppendEntry(text, ConfigKey::ExcludeProgram, program);
+  for (const std::string& windowClass : settings.exclusions.classes)
+    if (IsStorableExclusionName(windowClass)) AppendEntry(text, ConfigKey::ExcludeClass, windowClass);
   return text;
 }
 

@@ -99,6 +99,8 @@ void TForm1::LoadSettings() {
   if (read.lightingNumber) ComboBox1->SetItemIndex(*read.lightingNumber);
   if (read.titlebarFontName) FontDialog1->Font.SetName(*read.titlebarFontName);
   if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
+  // Not shown here: kept so that a save never loses the list.
+  exclusions_ = read.exclusions;
   Label1->SetCaption(FontCaption());
 }
 
@@ -109,6 +111,7 @@ void TForm1::SaveSettings() {
   settings.lightingNumber = ComboBox1->ItemIndex();
   settings.titlebarFontName = FontDialog1->Font.Name();
   settings.titlebarFontSize = FontDialog1->Font.Size();
+  settings.exclusions = exclusions_;
   const ConfigWriteResult result = WriteConfigFile(kConfigFileName, settings);
   if (!result.ok) {
     Label3->SetCaption("");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check_controls.h"
+#include "config_file.h"
 #include "combo_box.h"
 #include "font_dialog.h"
 #include "form.h"
@@ -53,6 +54,8 @@ class TForm1 : public forms::TForm {
   // "Tahoma : 12": the title font's name and size in points.
   std::string FontCaption();
   void ShowSaveFailure(const std::string& reason);
+
+  Exclusions exclusions_;  // the applications kept undecorated, as read
 };
 
 }  // namespace clarivex::config

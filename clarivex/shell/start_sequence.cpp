@@ -36,25 +36,13 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
 }
 
 void TVitrio4XP::ReadConfiguration() {
-  ReadConfigFile(kConfigFileName, [this](ConfigKey key, std::string_view value) {
-    switch (key) {
-      case ConfigKey::TitlebarFontName:
-        FontDialog1->Font.SetName(std::string(value));
-        break;
-      case ConfigKey::TitlebarFontSize:
-        FontDialog1->Font.SetSize(SaneTitlebarFontSize(ParseDecimalPrefix(value)));
-        break;
-      case ConfigKey::BlurEnabled:
-        Engine->Resources.BlurEnabled = ConfigSwitchOn(ParseDecimalPrefix(value));
-        break;
-      case ConfigKey::LightingEnabled:
-        Engine->Cache->LightingEnabled = ConfigSwitchOn(ParseDecimalPrefix(value));
-        break;
-      case ConfigKey::LightingNumber:
-        Engine->Cache->LightingNumber = ParseDecimalPrefix(value);
-        break;
-    }
-  });
+  const ConfigOverrides read = ReadConfigFileOverrides(kConfigFileName);
+  if (read.titlebarFontName) FontDialog1->Font.SetName(*read.titlebarFontName);
+  if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
+  if (read.blurEnabled) Engine->Resources.BlurEnabled = ConfigSwitchOn(*read.blurEnabled);
+  if (read.lightingEnabled) Engine->Cache->LightingEnabled = ConfigSwitchOn(*read.lightingEnabled);
+  if (read.lightingNumber) Engine->Cache->LightingNumber = *read.lightingNumber;
+  Engine->Excluded = read.exclusions;
   ProgressBar1->SetPosition(40);
   Engine->LoadSkinSet();
   ProgressBar1->SetPosition(60);

@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "exclusions.h"
 
 #include "frame_resources.h"
 #include "timer.h"
@@ -32,6 +35,14 @@ class ClarivexWM {
   bool IsTracked(HWND target) const;
   VitrioGlass* CreateFrame(HWND target);
   void RemoveAllFrames();
+
+  // Applications kept undecorated, and pausing. A window of an excluded
+  // application, or any window while paused, is not adopted; the frames that
+  // such windows have are retired (the sweep gives the captions back).
+  bool IsExcludedWindow(HWND window) const;
+  void RetireExcludedFrames();
+  Exclusions Excluded;
+  bool Paused = false;
 
   // Skin bitmaps: runs the converter, then loads the eight skin files.
   void LoadSkinSet();
@@ -71,5 +82,7 @@ class ClarivexWM {
 // Fills `path` with the full path of the module whose instance the window
 // was created with, in the window's own process.
 bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size);
+// The module path of the window's root owner in the ANSI code page, or empty.
+std::string WindowProgramPath(HWND window);
 
 }  // namespace clarivex

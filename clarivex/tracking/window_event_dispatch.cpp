@@ -104,6 +104,7 @@ void ClarivexWM::Adopt(HWND target) {
   const HWND owner = GetAncestor(target, GA_ROOTOWNER);
   if (!GetWindowModulePath(owner, ModulePath.get(), kModulePathSize)) return;
   if (IsOwnProgramPath(ModulePath.get())) return;
+  if (Paused || IsExcludedWindow(target)) return;
   RECT bounds{};
   GetWindowRect(target, &bounds);
   if (!LargeEnoughToAdopt(bounds.right - bounds.left, bounds.bottom - bounds.top)) return;

@@ -51,9 +51,9 @@ ConfigOverrides RoundTrip(const ConfigSettings& settings) {
 TEST(RoundTrip, ReadingWhatWasWrittenGivesTheSettingsBack) {
   const ConfigSettings cases[] = {
       {},
-      {false, false, 0, "Verdana", 9},
-      {true, false, 1, " Lucida Console ", 72},
-      {false, true, -1, "#hash", -3},
+      {false, false, 0, "Verdana", 9, {}},
+      {true, false, 1, " Lucida Console ", 72, {}},
+      {false, true, -1, "#hash", -3, {}},
   };
   for (const ConfigSettings& settings : cases) {
     const ConfigOverrides read = RoundTrip(settings);
@@ -65,6 +65,35 @@ TEST(RoundTrip, ReadingWhatWasWrittenGivesTheSettingsBack) {
     EXPECT_EQ(*read.titlebarFontName, settings.titlebarFontName);
     EXPECT_EQ(*read.titlebarFontSize, settings.titlebarFontSize);
   }
+}
+
+TEST(RoundTrip, ExclusionsFollowTheFiveEntriesAndReadBackInOrder) {
+  ConfigSettings settings;
+  settings.exclusions.programs = {"notepad.exe", "My Tool.exe"};
+  settings.exclusions.classes = {"ConsoleWindowClass"};
+  const std::string text = FormatConfig(settings);
+  EXPECT_EQ(text, std::string(kDefaultFile) +
+                      "$exclude_program=notepad.exe;\r\n$exclude_program=My Tool.exe;\r\n"
+                      "$exclude_class=ConsoleWindowClass;\r\n");
+  const ConfigOverrides read = RoundTrip(settings);
+  EXPECT_EQ(read.exclusions.programs, settings.exclusions.programs);
+  EXPECT_EQ(read.exclusions.classes, settings.exclusions.classes);
+  // Today's entries are still read from a file that has exclusions.
+  EXPECT_EQ(read.titlebarFontSize, 12);
+}
+
+TEST(RoundTrip, AnExclusionThatCouldNotBeReadBackIsNotWritten) {
+  ConfigSettings settings;
+  settings.exclusions.programs = {"a;b.exe", std::string(300, 'x'), "ok.exe"};
+  EXPECT_EQ(FormatConfig(settings), std::string(kDefaultFile) + "$exclude_program=ok.exe;\r\n");
+}
+
+TEST(ReadExclusions, RepeatedAndDifferentlyCasedNamesCountOnce) {
+  std::istringstream in("$exclude_program=notepad.exe;\r\n$exclude_program=NOTEPAD.EXE;\r\n$exclude_class=X;\r\n"
+                        "$exclude_program=;\r\n$exclude_class=X;\r\n");
+  const ConfigOverrides read = ReadConfigOverrides(in);
+  EXPECT_EQ(read.exclusions.programs, std::vector<std::string>{"notepad.exe"});
+  EXPECT_EQ(read.exclusions.classes, std::vector<std::string>{"X"});
 }
 
 TEST(RoundTrip, AFontNameWithEqualsOrSemicolonIsCutThere) {

@@ -139,6 +139,11 @@ const LoadCase kLoadCases[] = {
     {"a 300-character line stops the reading",
      "$blur_enabled=0;\r\n" + kLongLine + "\r\n$lighting_enabled=0;\r\n$titlebar_font_name=Verdana;\r\n", true, true,
      -1, "Tahoma : 12", SavedFile(false, true, -1, "Tahoma", 12)},
+    {"the applications kept undecorated are saved again",
+     "$exclude_program=notepad.exe;\r\n$blur_enabled=0;\r\n$exclude_class=ConsoleWindowClass;\r\n", true, true, -1,
+     "Tahoma : 12",
+     SavedFile(false, true, -1, "Tahoma", 12) +
+         "$exclude_program=notepad.exe;\r\n$exclude_class=ConsoleWindowClass;\r\n"},
     {"a blank before the key and a comment are ignored",
      " $blur_enabled=0;\r\n#$lighting_enabled=0;\r\n$lighting_num=0;", false, true, 0, "Tahoma : 12",
      SavedFile(true, true, 0, "Tahoma", 12)},

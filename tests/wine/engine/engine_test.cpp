@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -354,6 +355,52 @@ TEST_F(EngineLifeTest, AMissingLightingImageIsReportedAndTheStartGoesOnWithoutLi
   HWND target = PuppetWindow(*puppet, "Unlit");
   EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 3000));
   EXPECT_TRUE(session.Quit(8000));
+}
+
+}  // namespace
+}  // namespace clarivex
+
+namespace clarivex {
+namespace {
+
+// Applications listed in the settings file are never decorated; the same
+// program under another file name is.
+TEST_F(EngineLifeTest, ExcludedApplicationsAreNeverDecorated) {
+  const std::string folder = testing::InstalledProgramFolder();
+  testing::WriteSettings(folder, /*blur=*/false, /*lighting=*/false);
+  {
+    std::FILE* f = std::fopen((folder + "clarivex_config").c_str(), "ab");
+    ASSERT_NE(f, nullptr);
+    std::fputs("$exclude_program=PUPPET.exe;\r\n", f);
+    std::fclose(f);
+  }
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string other = std::string(temp) + "puppet-not-excluded.exe";
+  ASSERT_TRUE(CopyFileA(testing::ProgramPath("puppet.exe").c_str(), other.c_str(), FALSE));
+
+  ClarivexSession session(folder);
+  ASSERT_TRUE(session.Started());
+  // The one that is not excluded first: once it has its frame, the excluded
+  // one's events have been handled too.
+  auto excluded = StartPuppet("Excluded", "--rect 100 150 300 200");
+  HWND excludedTarget = PuppetWindow(*excluded, "Excluded");
+  ASSERT_NE(excludedTarget, nullptr);
+  auto kept = StartPuppet("Kept", "--rect 500 300 300 200", other);
+  HWND keptTarget = PuppetWindow(*kept, "Kept");
+  ASSERT_NE(keptTarget, nullptr);
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(keptTarget).has_value(); }, 5000));
+  // Events of the excluded window after the other's adoption change nothing.
+  SetWindowPos(excludedTarget, nullptr, 110, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetForegroundWindow(excludedTarget);
+  EXPECT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == excludedTarget; }, 3000));
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(session.ControlWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+  EXPECT_FALSE(testing::WindowRegionBox(excludedTarget).has_value()) << "an excluded application was decorated";
+  EXPECT_TRUE(session.Quit(8000));
+  kept.reset();
+  DeleteFileA(other.c_str());
+  testing::WriteSettings(folder, /*blur=*/false, /*lighting=*/false);
 }
 
 }  // namespace
