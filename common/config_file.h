@@ -113,6 +113,10 @@ struct ConfigSettings {
 // CR LF. Without exclusions the text is exactly the seven lines.
 std::string FormatConfig(const ConfigSettings& settings);
 
+// The file's text with one more exclusion entry at its end; everything that
+// was there stays byte for byte (a last line without a line break gets one).
+std::string AppendExclusionEntry(std::string_view fileText, ConfigKey key, std::string_view name);
+
 struct ConfigWriteResult {
   bool ok = false;
   std::string reason;  // why not, in words, when !ok
@@ -121,5 +125,9 @@ struct ConfigWriteResult {
 // Writes the file as a whole or not at all: the text goes to a new file in the
 // same folder, which then replaces `path`. On failure `path` is untouched.
 ConfigWriteResult WriteConfigFile(const std::string& path, const ConfigSettings& settings);
+
+// Adds an application to the file's exclusions the same way (created when
+// missing); the other entries are left exactly as they are.
+ConfigWriteResult AddExcludedProgramToConfigFile(const std::string& path, std::string_view program);
 
 }  // namespace clarivex

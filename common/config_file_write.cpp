@@ -1,5 +1,7 @@
 // The text the settings editor saves: two header lines and the five entries,
 // each line ended by CR LF as a text-mode write on the platform gives it.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "config_file.h"
@@ -36,6 +38,27 @@ std::string FormatConfig(const ConfigSettings& settings) {
 ConfigWriteResult WriteConfigFile(const std::string& path, const ConfigSettings& settings) {
   ConfigWriteResult result;
   result.ok = ReplaceFileContents(path, FormatConfig(settings), result.reason);
+  return result;
+}
+
+std::string AppendExclusionEntry(std::string_view fileText, ConfigKey key, std::string_view name) {
+  std::string text(fileText);
+  if (!text.empty() && text.back() != '\n') text.append(kLineBreak);
+  AppendEntry(text, key, std::string(name));
+  return text;
+}
+
+ConfigWriteResult AddExcludedProgramToConfigFile(const std::string& path, std::string_view program) {
+  ConfigWriteResult result;
+  if (!IsStorableExclusionName(program)) {
+    result.reason = "The name \"" + std::string(program) + "\" cannot be kept in the settings file.";
+    return result;
+  }
+  std::string text;
+  if (std::ifstream file{path, std::ios::binary}) {
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  result.ok = ReplaceFileContents(path, AppendExclusionEntry(text, ConfigKey::ExcludeProgram, program), result.reason);
   return result;
 }
 

@@ -4,9 +4,11 @@
 
 #include "application.h"
 #include "quit_dialog.h"
+#include "settings_restart.h"
 #include "vitrio4xp.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  clarivex::WaitIfStartedAfterSettings();
   forms::TApplication application;
   try {
     application.Initialize();

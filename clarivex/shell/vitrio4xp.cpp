@@ -54,6 +54,7 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
   TrayIcon1 = new forms::TTrayIcon(this, "Clarivex",
                                    icon_ ? icon_.get() : LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION)));
   TrayIcon1->OnClick = [this] { TrayIcon1Click(); };
+  TrayIcon1->OnContextMenu = [this] { TrayIcon1ContextMenu(); };
   TrayIcon1->SetVisible(true);
 
   SetAlphaBlendValue(30);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "font_dialog.h"
 #include "form.h"
@@ -32,6 +33,13 @@ class TVitrio4XP : public forms::TForm {
   void Button1Click();
   void Button4Click();
   void TrayIcon1Click();
+  // The right-click menu and what its items do.
+  void TrayIcon1ContextMenu();
+  void OpenSettings();
+  void TogglePause();
+  void ExcludeApplication(const std::string& program);
+  // The decorated window the user was last in, or null.
+  HWND ActiveDecoratedWindow() const;
   void BindHookLibrary();
   void UnbindHookLibrary();
   bool HookBound() const { return binding_.HookBound(); }

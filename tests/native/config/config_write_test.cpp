@@ -88,6 +88,24 @@ TEST(RoundTrip, AnExclusionThatCouldNotBeReadBackIsNotWritten) {
   EXPECT_EQ(FormatConfig(settings), std::string(kDefaultFile) + "$exclude_program=ok.exe;\r\n");
 }
 
+TEST(AppendExclusion, KeepsTheFileByteForByteAndAddsOneEntry) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"", "$exclude_program=notepad.exe;\r\n"},
+      {"$blur_enabled=true;\r\n", "$blur_enabled=true;\r\n$exclude_program=notepad.exe;\r\n"},
+      {"# no break at the end", "# no break at the end\r\n$exclude_program=notepad.exe;\r\n"},
+      {"$lighting_num=1;\n", "$lighting_num=1;\n$exclude_program=notepad.exe;\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = AppendExclusionEntry(c.before, ConfigKey::ExcludeProgram, "notepad.exe");
+    EXPECT_EQ(text, c.after);
+    std::istringstream in(text);
+    EXPECT_EQ(ReadConfigOverrides(in).exclusions.programs, std::vector<std::string>{"notepad.exe"}) << c.before;
+  }
+}
+
 TEST(ReadExclusions, RepeatedAndDifferentlyCasedNamesCountOnce) {
   std::istringstream in("$exclude_program=notepad.exe;\r\n$exclude_program=NOTEPAD.EXE;\r\n$exclude_class=X;\r\n"
                         "$exclude_program=;\r\n$exclude_class=X;\r\n");

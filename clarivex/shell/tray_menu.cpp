@@ -1,0 +1,97 @@
+// The tray icon's right-click menu: the settings, pausing, keeping the active
+// application undecorated, starting with Windows, and quitting.
+#include <string>
+
+#include "autostart.h"
+#include "clarivex_wm.h"
+#include "config_file.h"
+#include "exclusions.h"
+#include "popup_menu.h"
+#include "program_folder.h"
+#include "quit_dialog.h"
+#include "settings_restart.h"
+#include "vitrio4xp.h"
+#include "vitrio_glass.h"
+
+namespace clarivex {
+namespace {
+
+bool OwnWindow(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
+}
+
+}  // namespace
+
+HWND TVitrio4XP::ActiveDecoratedWindow() const {
+  if (!Engine) return nullptr;
+  // A click on the tray icon may have made the taskbar the foreground
+  // window: then the decorated window highest in z-order is the one the
+  // user was in.
+  HWND foreground = GetForegroundWindow();
+  if (foreground && !OwnWindow(foreground) && Engine->FindFrame(foreground)) return foreground;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsWindowVisible(w) && !OwnWindow(w) && Engine->FindFrame(w)) return w;
+  }
+  return nullptr;
+}
+
+void TVitrio4XP::TrayIcon1ContextMenu() {
+  forms::TPopupMenu menu;
+  menu.Items.push_back({"&Settings...", [this] { OpenSettings(); }});
+  const bool running = Engine != nullptr;
+  const bool paused = running && Engine->Paused;
+  forms::TMenuItem pause{paused ? "&Resume decorating" : "&Pause decorating", [this] { TogglePause(); }};
+  pause.Enabled = running;
+  menu.Items.push_back(pause);
+  HWND active = ActiveDecoratedWindow();
+  const std::string program(active ? ProgramFileName(WindowProgramPath(active)) : std::string_view());
+  forms::TMenuItem exclude{program.empty() ? "E&xclude the active application"
+                                           : "E&xclude " + program + " (never decorate it)",
+                           [this, program] { ExcludeApplication(program); }};
+  exclude.Enabled = !program.empty();
+  menu.Items.push_back(exclude);
+  forms::TMenuItem autostart{"Start with &Windows",
+                             [] { SetAutostart(!AutostartEnabled(), ProgramFolder()); }};
+  autostart.Checked = AutostartEnabled();
+  menu.Items.push_back(autostart);
+  menu.Items.push_back({});
+  menu.Items.push_back({"&Quit", [] {
+                          if (Form2) Form2->Quit();
+                        }});
+  POINT at{};
+  GetCursorPos(&at);
+  menu.Popup(at.x, at.y, Handle());
+}
+
+void TVitrio4XP::OpenSettings() {
+  if (!StartSettingsEditorAndRestart()) {
+    MessageBoxA(Handle(), "The settings editor \"ClarivexConfig.exe\" could not be started.", "Clarivex",
+                MB_OK | MB_ICONERROR);
+    return;
+  }
+  // Every window gets its caption back; the new Clarivex starts once the
+  // editor has closed.
+  if (Form2) Form2->Quit();
+}
+
+void TVitrio4XP::TogglePause() {
+  if (!Engine) return;
+  Engine->Paused = !Engine->Paused;
+  if (Engine->Paused) Engine->RetireExcludedFrames();
+}
+
+void TVitrio4XP::ExcludeApplication(const std::string& program) {
+  if (!Engine || program.empty()) return;
+  const ConfigWriteResult saved = AddExcludedProgramToConfigFile(kConfigFileName, program);
+  if (!saved.ok) {
+    MessageBoxA(Handle(), ("\"" + program + "\" could not be added to the settings file.\n\n" + saved.reason).c_str(),
+                "Clarivex", MB_OK | MB_ICONERROR);
+    return;
+  }
+  AddExclusion(Engine->Excluded.programs, program);
+  Engine->RetireExcludedFrames();
+}
+
+}  // namespace clarivex
