@@ -1,0 +1,192 @@
+// The tray icon's right-click menu of the real clarivex.exe, with puppet
+// windows of other processes to decorate.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "clarivex_session.h"
+#include "wine_test_support.h"
+
+namespace clarivex {
+namespace {
+
+using testing::ChildProcess;
+using testing::ClarivexSession;
+
+constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+std::unique_ptr<ChildProcess> StartPuppet(const std::string& title, const std::string& rect) {
+  return std::make_unique<ChildProcess>("\"" + testing::ProgramPath("puppet.exe") + "\" --title " + title +
+                                        " --rect " + rect);
+}
+
+HWND PuppetWindow(const ChildProcess& puppet, const std::string& title) {
+  return testing::WaitForTopLevel("PuppetWindow", title.c_str(), puppet.Id(), 5000);
+}
+
+bool Clipped(HWND target) { return testing::WindowRegionBox(target).has_value(); }
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool RunValueSet() {
+  return RegGetValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex", RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
+         ERROR_SUCCESS;
+}
+
+class TrayMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = testing::InstalledProgramFolder();
+    testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false);
+  }
+  void TearDown() override { testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false); }
+
+  // Right-clicks the tray icon with the real pointer and chooses the item
+  // with this mnemonic. Wine gives the keyboard to the menu only when its
+  // owner is a visible window, so the key goes to the open menu's window as
+  // the menu's own loop reads it.
+  static bool ChooseFromTrayMenu(const ClarivexSession& session, char mnemonic) {
+    HWND tray = FindWindowA(nullptr, "Wine System Tray");
+    if (!tray) return false;
+    const RECT r = testing::ClientRectOnScreen(tray);
+    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(r.left + 9) + " " +
+                           std::to_string((r.top + r.bottom) / 2) + " click 3",
+                       "", SW_HIDE);
+    click.WaitForExit(5000);
+    HWND menu = nullptr;
+    if (!testing::PumpUntil(
+            [&] {
+              menu = testing::FindTopLevel("#32768", nullptr, session.ProcessId());
+              return menu && IsWindowVisible(menu);
+            },
+            5000))
+      return false;
+    PostMessageA(menu, WM_CHAR, static_cast<WPARAM>(mnemonic), 0);
+    return testing::PumpUntil([&] { return !IsWindowVisible(menu); }, 5000);
+  }
+
+  std::string folder_;
+};
+
+TEST_F(TrayMenuTest, ExcludingTheActiveApplicationGivesItsWindowItsCaptionBackForGood) {
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
+  auto puppet = StartPuppet("Excludable", "300 200 320 220");
+  HWND target = PuppetWindow(*puppet, "Excludable");
+  ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
+  SetForegroundWindow(target);
+
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'x'));
+  EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "the frame stayed";
+  EXPECT_NE(FileText(folder_ + "clarivex_config").find("\r\n$exclude_program=puppet.exe;\r\n"), std::string::npos)
+      << FileText(folder_ + "clarivex_config");
+  // A new window of the same application stays undecorated too.
+  auto second = StartPuppet("Excludable2", "360 260 320 220");
+  HWND secondTarget = PuppetWindow(*second, "Excludable2");
+  ASSERT_NE(secondTarget, nullptr);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(session.ControlWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+  EXPECT_FALSE(Clipped(secondTarget));
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+TEST_F(TrayMenuTest, PauseGivesEveryCaptionBackAndResumeDecoratesAgain) {
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
+  auto puppet = StartPuppet("Pausable", "300 200 320 220");
+  HWND target = PuppetWindow(*puppet, "Pausable");
+  ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
+
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'p'));
+  EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "paused, yet still clipped";
+  auto whilePaused = StartPuppet("WhilePaused", "360 260 320 220");
+  HWND pausedTarget = PuppetWindow(*whilePaused, "WhilePaused");
+  ASSERT_NE(pausedTarget, nullptr);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(session.ControlWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+  EXPECT_FALSE(Clipped(pausedTarget)) << "a window opened while paused was decorated";
+
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'r'));
+  auto afterResume = StartPuppet("AfterResume", "420 320 320 220");
+  HWND resumedTarget = PuppetWindow(*afterResume, "AfterResume");
+  EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(resumedTarget); }, 5000)) << "resume decorates nothing";
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+TEST_F(TrayMenuTest, StartWithWindowsSwitchesTheRunValue) {
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex");
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'w'));
+  EXPECT_TRUE(testing::PumpUntil(RunValueSet, 3000));
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'w'));
+  EXPECT_TRUE(testing::PumpUntil([] { return !RunValueSet(); }, 3000));
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex");
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+// "Settings...": Clarivex steps aside (captions back), the editor saves
+// without a refusal, and once the editor closes Clarivex runs again with the
+// saved settings: blur off leaves a frame without backdrops.
+TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTheRestart) {
+  testing::WriteSettings(folder_, /*blur=*/true, /*lighting=*/false);
+  auto session = std::make_unique<ClarivexSession>(folder_);
+  ASSERT_TRUE(session->Started());
+  auto puppet = StartPuppet("Settled", "300 200 320 220");
+  HWND target = PuppetWindow(*puppet, "Settled");
+  ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
+  EXPECT_GE(session->VisiblePanels().size(), 8u) << "blur on: strips and backdrops";
+
+  ASSERT_TRUE(ChooseFromTrayMenu(*session, 's'));
+  EXPECT_TRUE(session->Process().WaitForExit(10000).has_value()) << "Clarivex did not step aside";
+  EXPECT_FALSE(Clipped(target));
+  HWND editor = testing::WaitForTopLevel("TForm1", "Clarivex Setting", 0, 10000);
+  ASSERT_NE(editor, nullptr) << "the editor did not open";
+  // Plain glass, then "&Save": no refusal, the file says blur off.
+  PostMessageA(testing::FindChild(editor, "Button", "Glass (Hardware acceleration)"), BM_CLICK, 0, 0);
+  PostMessageA(testing::FindChild(editor, "Button", "&Save"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] { return FileText(folder_ + "clarivex_config").find("$blur_enabled=0;") != std::string::npos; }, 10000));
+  EXPECT_EQ(testing::FindTopLevel("#32770"), nullptr) << "a message box: " << testing::MessageBoxText(testing::FindTopLevel("#32770"));
+  PostMessageA(testing::FindChild(editor, "Button", "&Close"), BM_CLICK, 0, 0);
+
+  // The waiting clarivex.exe starts as usual once the editor is gone.
+  HWND control = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] { return (control = testing::FindTopLevel("TVitrio4XP")) != nullptr && !IsWindowVisible(control); }, 30000))
+      << "Clarivex did not start again";
+  DWORD restarted = 0;
+  GetWindowThreadProcessId(control, &restarted);
+  // As at any start, the welcome notice is decorated first.
+  testing::PumpUntil(
+      [] {
+        HWND welcome = FindWindowA(nullptr, "Welcome");
+        return welcome && Clipped(welcome);
+      },
+      5000);
+  auto after = StartPuppet("AfterSettings", "360 260 320 220");
+  HWND afterTarget = PuppetWindow(*after, "AfterSettings");
+  EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(afterTarget); }, 5000));
+  std::size_t panels = 0;
+  for (HWND w : testing::TopLevelWindowsOf(restarted))
+    if (testing::ClassName(w) == "MyVitrioPanel" && IsWindowVisible(w)) ++panels;
+  EXPECT_EQ(panels % 4, 0u);
+  EXPECT_LT(panels, 8u * 2) << "blur still on after the restart";
+  // End the restarted program the way a user does.
+  HWND dialog = testing::FindTopLevel("TForm2", nullptr, restarted);
+  ASSERT_NE(dialog, nullptr);
+  PostMessageA(testing::FindChild(dialog, "Button", "Quit"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(testing::PumpUntil([&] { return !IsWindow(control); }, 10000));
+}
+
+}  // namespace
+}  // namespace clarivex
