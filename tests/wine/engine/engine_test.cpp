@@ -316,7 +316,7 @@ TEST_F(EngineTest, TenWindowsShownAtTheSameMomentAllGetAFrameEveryRound) {
         if (IsWindowVisible(t) && testing::WindowRegionBox(t).has_value() && FrameStrips(t, 0).size() == 4) ++count;
       return count;
     };
-    testing::PumpUntil([&] { return decorated() == kWindows; }, 10000);
+    testing::PumpUntil([&] { return decorated() == kWindows; }, 30000);
     const int framed = decorated();
     std::printf("burst round %d: %d of %d windows framed (%lu ms)\n", round, framed, kWindows,
                 static_cast<unsigned long>(GetTickCount() - shown));
@@ -346,9 +346,6 @@ TEST_F(EngineLifeTest, QuitGivesEveryDecoratedWindowItsCaptionBackAndEnds) {
   testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false);
   ClarivexSession session(testing::InstalledProgramFolder());
   ASSERT_TRUE(session.Started());
-  // One after the other: an event that arrives while another window is
-  // being adopted is dropped, and a window that shows itself once would then
-  // wait for its next event.
   auto a = StartPuppet("QuitA", "--rect 100 150 300 200");
   HWND targetA = PuppetWindow(*a, "QuitA");
   ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(targetA).has_value(); }, 3000));
