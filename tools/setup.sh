@@ -12,6 +12,7 @@ PACKAGES=(
   libpng-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wine wine64 xvfb xauth xcompmgr xdotool x11-utils fonts-wine imagemagick
   dpkg-dev nsis zip
+  clang libclang-rt-14-dev
 )
 
 log() { printf '[setup] %s\n' "$*"; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds all four presets, runs the
-# native tests (plain, then under ASan and UBSan) and the Windows-side tests
-# under Wine on a private Xvfb display. The i686 build is compiled only.
+# native tests (plain, then under ASan and UBSan), the fuzz targets for a
+# bounded time, and the Windows-side tests under Wine on a private Xvfb
+# display. The i686 build is compiled only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -21,6 +22,9 @@ echo "== native tests"
 ctest --preset native -j2
 echo "== native tests under ASan and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset native-asan -j2
+
+echo "== fuzzing the readers of outside input (libFuzzer, about a minute)"
+bash tools/fuzz.sh
 
 echo "== Windows tests under Wine"
 source tools/wine-session.sh

@@ -27,6 +27,9 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
   ProgressBar1->SetPosition(80);
   // The dialog's own font object: a font chosen later reaches new captions.
   Engine->Resources.TitleFont = &FontDialog1->Font;
+  // Windows that were open before the hook was bound get no event to adopt
+  // them by.
+  Engine->AdoptOpenWindows();
   ProgressBar1->SetPosition(100);
   PumpMessages(80);
   constexpr UINT kHideInPlace = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;

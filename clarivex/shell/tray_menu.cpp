@@ -79,7 +79,12 @@ void TVitrio4XP::OpenSettings() {
 void TVitrio4XP::TogglePause() {
   if (!Engine) return;
   Engine->Paused = !Engine->Paused;
-  if (Engine->Paused) Engine->RetireExcludedFrames();
+  if (Engine->Paused) {
+    Engine->RetireExcludedFrames();
+  } else {
+    // The windows opened or shown meanwhile get their frames now.
+    Engine->AdoptOpenWindows();
+  }
 }
 
 void TVitrio4XP::ExcludeApplication(const std::string& program) {

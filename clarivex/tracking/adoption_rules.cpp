@@ -12,6 +12,24 @@ bool IsOwnProgramPath(std::wstring_view path) {
                      [&](wchar_t a, wchar_t b) { return lower(a) == b; }) != path.end();
 }
 
+bool PendingEvents::Push(std::uintptr_t window, long code) {
+  for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
+    if (it->window != window) continue;
+    if (it->code == code) return true;
+    break;
+  }
+  if (events_.size() >= kCapacity) return false;
+  events_.push_back(Event{window, code});
+  return true;
+}
+
+std::optional<PendingEvents::Event> PendingEvents::Pop() {
+  if (events_.empty()) return std::nullopt;
+  const Event event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
 FrameReaction ReactionTo(long event, bool frameFound, bool visible) {
   switch (event) {
     case EV_MAXIMIZED:

@@ -3,7 +3,10 @@
 // runs. The Windows calls that feed them stay in the engine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string_view>
 
 #include "protocol.h"
@@ -42,6 +45,32 @@ enum class FrameReaction {
 };
 
 FrameReaction ReactionTo(long event, bool frameFound, bool visible);
+
+// Window events that arrived while the dispatcher was busy with another one
+// (waiting in a cross-process send), to be handled in arrival order once it is
+// done. Windows are plain numbers here.
+class PendingEvents {
+ public:
+  struct Event {
+    std::uintptr_t window;
+    long code;
+  };
+
+  // More than a burst of windows opening at once ever gives; should a flood
+  // still reach it, further events are dropped as they once all were.
+  static constexpr std::size_t kCapacity = 4096;
+
+  // Queues the event unless the window's latest queued event is the same
+  // code: handling it twice in a row would change nothing more. False when
+  // the queue is full and the event was dropped.
+  bool Push(std::uintptr_t window, long code);
+  std::optional<Event> Pop();
+  bool Empty() const { return events_.empty(); }
+  std::size_t Size() const { return events_.size(); }
+
+ private:
+  std::deque<Event> events_;
+};
 
 // The sweep runs on passes whose count has bit 0 and bit 6 clear: every
 // second pass for 64 passes, then none for 64.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "adoption_rules.h"
 #include "exclusions.h"
-
 #include "frame_resources.h"
 #include "timer.h"
 #include "win_control.h"
@@ -27,8 +27,14 @@ class ClarivexWM {
   ClarivexWM(const ClarivexWM&) = delete;
   ClarivexWM& operator=(const ClarivexWM&) = delete;
 
-  // Event dispatch (never re-entered: events arriving meanwhile are dropped).
+  // Event dispatch. Never re-entered: an event that arrives while another is
+  // handled (the dispatcher waits in a cross-process send) is queued and
+  // handled as soon as that one is done.
   void HandleWindowEvent(forms::TMessage& message);
+  // Runs every top-level window through the dispatcher as if it had just
+  // been shown, so that windows opened before the hook was bound are
+  // decorated under the same rules. Minimised windows wait for their restore.
+  void AdoptOpenWindows();
 
   // Registry.
   VitrioGlass* FindFrame(HWND target) const;
@@ -64,7 +70,11 @@ class ClarivexWM {
 
  private:
   void Adopt(HWND target);
+  // The style test, then the event's reaction.
+  void HandleEvent(HWND target, long event);
   void React(HWND target, long event);
+  // Handles queued events, including those queued meanwhile, with Busy set.
+  void HandleQueuedEvents();
   // A title change is reported before the target stores its new text, so
   // what the event reads is the old title: each such frame reads its title
   // again shortly after.
@@ -74,6 +84,7 @@ class ClarivexWM {
   // Set once RemoveAllFrames has run: the skin set is gone, so no frame may
   // be built any more although events keep arriving until the hook is off.
   bool FramesRemoved_ = false;
+  PendingEvents Pending_;
   std::uint32_t RefreshPass_ = 0;
   std::vector<HWND> TitlesToCheck_;
   std::unique_ptr<forms::TTimer> TitleCheckTimer_;

@@ -4,6 +4,10 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "adoption_rules.h"
 #include "clarivex_wm.h"
@@ -21,20 +25,58 @@ bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size) {
   return GetModuleFileNameExW(process.get(), instance, path, size) != 0;
 }
 
+namespace {
+
+// Runs an action when the scope is left, by return or by exception.
+template <typename Action>
+class ScopeExit {
+ public:
+  explicit ScopeExit(Action action) : action_(std::move(action)) {}
+  ~ScopeExit() { action_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  Action action_;
+};
+
+BOOL CALLBACK CollectTopLevelWindow(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 void ClarivexWM::HandleWindowEvent(forms::TMessage& message) {
-  if (Busy) return;
-  Busy = true;
-  const HWND target = reinterpret_cast<HWND>(message.WParam);
-  const auto style = static_cast<std::uint32_t>(GetWindowLongPtrA(target, GWL_STYLE));
-  if (HasFullCaptionAndNoChildStyle(style)) {
-    try {
-      React(target, static_cast<long>(message.LParam));
-    } catch (...) {
-      Busy = false;
-      throw;
-    }
+  // While Busy, an event handling further up this thread's stack waits in a
+  // cross-process send: this event is handled once that one is done. Events
+  // of other windows that arrived then were once dropped, so most windows of
+  // a burst opened at once stayed undecorated.
+  Pending_.Push(static_cast<std::uintptr_t>(message.WParam), static_cast<long>(message.LParam));
+  if (!Busy) HandleQueuedEvents();
+}
+
+void ClarivexWM::AdoptOpenWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectTopLevelWindow, reinterpret_cast<LPARAM>(&windows));
+  for (HWND window : windows) {
+    if (!IsIconic(window)) Pending_.Push(reinterpret_cast<std::uintptr_t>(window), EV_SHOW);
   }
-  Busy = false;
+  if (!Busy) HandleQueuedEvents();
+}
+
+void ClarivexWM::HandleQueuedEvents() {
+  Busy = true;
+  const ScopeExit clearBusy([this] { Busy = false; });
+  // An exception ends the handling; what is still queued waits for the next
+  // event.
+  while (const std::optional<PendingEvents::Event> event = Pending_.Pop())
+    HandleEvent(reinterpret_cast<HWND>(event->window), event->code);
+}
+
+void ClarivexWM::HandleEvent(HWND target, long event) {
+  const auto style = static_cast<std::uint32_t>(GetWindowLongPtrA(target, GWL_STYLE));
+  if (HasFullCaptionAndNoChildStyle(style)) React(target, event);
 }
 
 void ClarivexWM::React(HWND target, long event) {

@@ -81,5 +81,36 @@ TEST(AdoptionRules, SweepRunsOnEverySecondPassOfEachFirst64) {
   EXPECT_TRUE(SweepDue(0xFFFFFF80u)) << "after wrap-around the rhythm continues";
 }
 
+// What the dispatcher finds queued after a burst: every window's events, in
+// arrival order; a repeat of a window's latest event adds nothing.
+TEST(PendingEvents, KeepArrivalOrderAndCollapseOnlyRepeatsOfAWindowsLatestEvent) {
+  PendingEvents pending;
+  const PendingEvents::Event arrived[] = {
+      {1, EV_SHOW}, {2, EV_SHOW}, {1, EV_SHOW},  {3, EV_SHOW}, {2, EV_HIDE},
+      {2, EV_SHOW}, {2, EV_SHOW}, {1, EV_SETTEXT}, {1, EV_SHOW},
+  };
+  for (const auto& e : arrived) EXPECT_TRUE(pending.Push(e.window, e.code));
+  const PendingEvents::Event expected[] = {
+      {1, EV_SHOW}, {2, EV_SHOW}, {3, EV_SHOW}, {2, EV_HIDE}, {2, EV_SHOW}, {1, EV_SETTEXT}, {1, EV_SHOW},
+  };
+  for (const auto& e : expected) {
+    const auto next = pending.Pop();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->window, e.window);
+    EXPECT_EQ(next->code, e.code);
+  }
+  EXPECT_FALSE(pending.Pop().has_value());
+  EXPECT_TRUE(pending.Empty());
+}
+
+TEST(PendingEvents, AFullQueueDropsNewEventsAndTakesThemAgainOnceDrained) {
+  PendingEvents pending;
+  for (std::uintptr_t w = 1; w <= PendingEvents::kCapacity; ++w) ASSERT_TRUE(pending.Push(w, EV_SHOW));
+  EXPECT_FALSE(pending.Push(PendingEvents::kCapacity + 1, EV_SHOW));
+  EXPECT_EQ(pending.Size(), PendingEvents::kCapacity);
+  EXPECT_EQ(pending.Pop()->window, 1u);
+  EXPECT_TRUE(pending.Push(PendingEvents::kCapacity + 1, EV_SHOW));
+}
+
 }  // namespace
 }  // namespace clarivex

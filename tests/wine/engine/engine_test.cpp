@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -282,6 +283,49 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
       << "buttons did not turn active again";
 }
 
+// Ten programs show their windows at the same moment: while one window is
+// being adopted the others' events arrive; each of them must still get its
+// frame, round after round.
+TEST_F(EngineTest, TenWindowsShownAtTheSameMomentAllGetAFrameEveryRound) {
+  constexpr int kWindows = 10;
+  constexpr int kRounds = 3;
+  for (int round = 1; round <= kRounds; ++round) {
+    const std::string gateName = "clarivex burst gate " + std::to_string(GetCurrentProcessId()) + " " +
+                                 std::to_string(round);
+    UniqueKernelHandle gate(CreateEventA(nullptr, TRUE, FALSE, gateName.c_str()));
+    ASSERT_TRUE(gate);
+    std::vector<std::unique_ptr<ChildProcess>> puppets;
+    std::vector<std::string> titles;
+    for (int i = 0; i < kWindows; ++i) {
+      titles.push_back("Burst" + std::to_string(round) + "_" + std::to_string(i));
+      const int x = 40 + (i % 5) * 190, y = 60 + (i / 5) * 300;
+      puppets.push_back(StartPuppet(titles.back(), "--rect " + std::to_string(x) + " " + std::to_string(y) +
+                                                       " 170 220 --show-on \"" + gateName + "\""));
+    }
+    std::vector<HWND> targets;
+    for (int i = 0; i < kWindows; ++i) {
+      // Ten programs starting at once on a busy machine: allow them time.
+      targets.push_back(testing::WaitForTopLevel("PuppetWindow", titles[i].c_str(), puppets[i]->Id(), 30000));
+      ASSERT_NE(targets.back(), nullptr) << titles[i];
+      ASSERT_FALSE(IsWindowVisible(targets.back())) << titles[i] << " showed before the gate opened";
+    }
+    SetEvent(gate.get());
+    const DWORD shown = GetTickCount();
+    auto decorated = [&] {
+      int count = 0;
+      for (HWND t : targets)
+        if (IsWindowVisible(t) && testing::WindowRegionBox(t).has_value() && FrameStrips(t, 0).size() == 4) ++count;
+      return count;
+    };
+    testing::PumpUntil([&] { return decorated() == kWindows; }, 30000);
+    const int framed = decorated();
+    std::printf("burst round %d: %d of %d windows framed (%lu ms)\n", round, framed, kWindows,
+                static_cast<unsigned long>(GetTickCount() - shown));
+    std::fflush(stdout);
+    EXPECT_EQ(framed, kWindows) << "round " << round;
+  }
+}
+
 // A fresh program for each of these: they end it.
 class EngineLifeTest : public ::testing::Test {
  protected:
@@ -303,9 +347,6 @@ TEST_F(EngineLifeTest, QuitGivesEveryDecoratedWindowItsCaptionBackAndEnds) {
   testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false);
   ClarivexSession session(testing::InstalledProgramFolder());
   ASSERT_TRUE(session.Started());
-  // One after the other: an event that arrives while another window is
-  // being adopted is dropped, and a window that shows itself once would then
-  // wait for its next event.
   auto a = StartPuppet("QuitA", "--rect 100 150 300 200");
   HWND targetA = PuppetWindow(*a, "QuitA");
   ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(targetA).has_value(); }, 3000));
@@ -354,6 +395,39 @@ TEST_F(EngineLifeTest, AMissingLightingImageIsReportedAndTheStartGoesOnWithoutLi
   auto puppet = StartPuppet("Unlit", "--rect 300 300 200 150");
   HWND target = PuppetWindow(*puppet, "Unlit");
   EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 3000));
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+// Windows that were open before the program started are decorated once the
+// start has bound the hook, under the same rules as windows opened later.
+TEST_F(EngineLifeTest, WindowsOpenBeforeTheStartAreDecoratedUnderTheSameRules) {
+  testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/false, /*lighting=*/false);
+  auto first = StartPuppet("EarlyA", "--rect 80 120 300 200");
+  auto second = StartPuppet("EarlyB", "--rect 460 320 320 220");
+  auto borderOnly = StartPuppet("EarlyBorderOnly", "--style 80800000 --rect 500 80 150 150");
+  auto minimised = StartPuppet("EarlyMinimised", "--rect 200 420 300 200");
+  HWND a = PuppetWindow(*first, "EarlyA");
+  HWND b = PuppetWindow(*second, "EarlyB");
+  HWND ineligible = PuppetWindow(*borderOnly, "EarlyBorderOnly");
+  HWND iconic = PuppetWindow(*minimised, "EarlyMinimised");
+  ASSERT_TRUE(a && b && ineligible && iconic);
+  ShowWindow(iconic, SW_MINIMIZE);
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsIconic(iconic) != FALSE; }, 3000));
+
+  ClarivexSession session(testing::InstalledProgramFolder());
+  ASSERT_TRUE(session.Started());
+  for (HWND target : {a, b}) {
+    EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 3000))
+        << testing::WindowText(target) << ": caption not clipped";
+  }
+  // Blur off: four strips per frame, two frames besides the welcome notice's.
+  EXPECT_TRUE(testing::PumpUntil([&] { return session.VisiblePanels().size() >= 12; }, 3000))
+      << session.VisiblePanels().size() << " strips shown";
+  EXPECT_FALSE(testing::WindowRegionBox(ineligible).has_value()) << "a window without a full caption was clipped";
+  EXPECT_FALSE(testing::WindowRegionBox(iconic).has_value()) << "a minimised window was decorated";
+  ShowWindow(iconic, SW_RESTORE);
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(iconic).has_value(); }, 3000))
+      << "the minimised window was not decorated once restored";
   EXPECT_TRUE(session.Quit(8000));
 }
 

@@ -1,7 +1,9 @@
 // A stand-in for "another program" in the Windows-side tests: it opens one
 // window as its command line says and runs a message loop.
 //   puppet.exe --title T [--class C] [--style HEX] [--exstyle HEX]
-//              [--rect X Y W H] [--child] [--hidden]
+//              [--rect X Y W H] [--child] [--hidden] [--show-on EVENT]
+// --show-on keeps the window hidden until the named event is set, so that a
+// test can have several programs show their windows at the same moment.
 // The kSelfSend message makes the window send itself a message from its own
 // thread, so that a test can have the hook see exact parameters, including a
 // WINDOWPOS that must live in the window's own process.
@@ -12,11 +14,16 @@
 #include <string>
 
 #include "puppet_protocol.h"
+#include "win_handles.h"
 
 namespace {
 
 bool InSelfSend = false;
 LRESULT PostedPaints = 0;
+// --show-on: the event that shows GatedWindow once set. Waited for inside the
+// message loop, so that the program counts as idle to whoever started it.
+HANDLE ShowGate = nullptr;
+HWND GatedWindow = nullptr;
 
 // Handles one message; false once WM_QUIT has come.
 bool Handle(MSG& msg) {
@@ -31,7 +38,11 @@ bool Handle(MSG& msg) {
 void RunMessageLoop() {
   MSG msg;
   for (;;) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+    const DWORD gates = ShowGate ? 1 : 0;
+    if (MsgWaitForMultipleObjects(gates, &ShowGate, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 && gates) {
+      ShowGate = nullptr;
+      ShowWindow(GatedWindow, SW_SHOWNORMAL);
+    }
     while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_POSTMESSAGE)) {
       ++PostedPaints;
       if (!Handle(msg)) return;
@@ -84,6 +95,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   DWORD exStyle = 0;
   int x = 100, y = 100, w = 300, h = 200;
   bool child = false, hidden = false;
+  std::string showOn;
   for (int i = 1; i < __argc; ++i) {
     const std::string arg = __argv[i];
     auto next = [&]() -> const char* { return i + 1 < __argc ? __argv[++i] : ""; };
@@ -98,6 +110,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       h = std::atoi(next());
     } else if (arg == "--child") child = true;
     else if (arg == "--hidden") hidden = true;
+    else if (arg == "--show-on") showOn = next();
   }
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
@@ -116,7 +129,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     CreateWindowExA(exStyle, className.c_str(), (title + " child").c_str(), style | WS_CHILD | WS_VISIBLE, 10, 10,
                     w / 2, h / 2, top, nullptr, instance, nullptr);
   }
-  if (!hidden) ShowWindow(top, SW_SHOWNORMAL);
+  const clarivex::UniqueKernelHandle gate(showOn.empty() ? nullptr
+                                                         : CreateEventA(nullptr, TRUE, FALSE, showOn.c_str()));
+  if (gate && !hidden) {
+    ShowGate = gate.get();
+    GatedWindow = top;
+  } else if (!hidden) {
+    ShowWindow(top, SW_SHOWNORMAL);
+  }
   RunMessageLoop();
   return 0;
 }
