@@ -83,7 +83,13 @@ TEST_F(TrayMenuTest, ExcludingTheActiveApplicationGivesItsWindowItsCaptionBackFo
   auto puppet = StartPuppet("Excludable", "300 200 320 220");
   HWND target = PuppetWindow(*puppet, "Excludable");
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
-  SetForegroundWindow(target);
+  // The user works in the window first: a click into it makes it active.
+  const RECT area = testing::ClientRectOnScreen(target);
+  ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string((area.left + area.right) / 2) + " " +
+                         std::to_string((area.top + area.bottom) / 2) + " click 1",
+                     "", SW_HIDE);
+  click.WaitForExit(5000);
+  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == target; }, 5000));
 
   ASSERT_TRUE(ChooseFromTrayMenu(session, 'x'));
   EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "the frame stayed";
@@ -176,11 +182,18 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   auto after = StartPuppet("AfterSettings", "360 260 320 220");
   HWND afterTarget = PuppetWindow(*after, "AfterSettings");
   EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(afterTarget); }, 5000));
+  // Blur off: four strips for each decorated window, no backdrops.
   std::size_t panels = 0;
   for (HWND w : testing::TopLevelWindowsOf(restarted))
     if (testing::ClassName(w) == "MyVitrioPanel" && IsWindowVisible(w)) ++panels;
-  EXPECT_EQ(panels % 4, 0u);
-  EXPECT_LT(panels, 8u * 2) << "blur still on after the restart";
+  std::size_t decorated = 0;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    if (process != restarted && IsWindowVisible(w) && Clipped(w)) ++decorated;
+  }
+  EXPECT_GE(decorated, 1u);
+  EXPECT_EQ(panels, 4 * decorated) << "blur still on after the restart";
   // End the restarted program the way a user does.
   HWND dialog = testing::FindTopLevel("TForm2", nullptr, restarted);
   ASSERT_NE(dialog, nullptr);
