@@ -42,4 +42,18 @@ constexpr const char kControlWindowClass[] = "TVitrio4XP";
 // the uninstaller before it removes the files.
 constexpr const char kQuitRequestMessage[] = "Clarivex.QuitRequest";
 
+// The longest that one side waits for the other in a cross-process send (an
+// event report, a region request): a stopped or hung program on the other
+// side delays a message by at most this.
+constexpr unsigned kCrossProcessSendTimeoutMs = 250;
+
+// The window property that the hook sets on a window whose caption it has
+// clipped, holding the process id of the main program it clipped it for, and
+// removes again when it restores the window. Whatever outlives that process
+// (its watcher, a later start) finds the clipped windows by it.
+constexpr const char kClippedForProperty[] = "ClarivexClippedFor";
+
+// Names the running main program's instance; a second start finds it.
+constexpr const char kSingleInstanceMutex[] = "ClarivexMainProgram";
+
 }  // namespace clarivex

@@ -4,7 +4,10 @@
 // target's own thread.
 #include <windows.h>
 
+#include <cstdint>
+
 #include "event_mapping.h"
+#include "hook_api.h"
 #include "protocol.h"
 
 namespace {
@@ -14,10 +17,40 @@ namespace {
 HINSTANCE ModuleInstance = nullptr;
 HWND MainWindow = nullptr;
 HHOOK HookHandle = nullptr;
+// Set while the main program does not answer: once one report has waited
+// the full time for nothing, the next ones wait only briefly (a report that
+// the main program has begun to handle is handled all the same), until one
+// is answered again. A stopped main program then costs each message of this
+// process a few milliseconds instead of the full timeout.
+bool ControlWindowStalled = false;
+constexpr UINT kStalledReportTimeoutMs = 20;
+
+// The control window found when the library was loaded is stale once that
+// main program has ended: the library can outlive it in this process (Wine
+// keeps it loaded) and a new main program's hook reaches this copy again.
+// Looked up anew only when the handle no longer names a window, and only on
+// the paths that need it, never for a message that is not reported.
+HWND LivingControlWindow() {
+  if (!MainWindow || !IsWindow(MainWindow)) {
+    MainWindow = FindWindowA(clarivex::kControlWindowClass, nullptr);
+    ControlWindowStalled = false;
+  }
+  return MainWindow;
+}
 
 bool HasCaption(HWND window) {
   const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
   return (style & WS_CAPTION) == WS_CAPTION;
+}
+
+// Marks the window as clipped for the running main program, so that its
+// watcher can give the window back its full region should that program end
+// without doing so itself.
+void MarkClipped(HWND window) {
+  DWORD processId = 0;
+  if (HWND control = LivingControlWindow()) GetWindowThreadProcessId(control, &processId);
+  SetPropA(window, clarivex::kClippedForProperty,
+           reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(processId)));
 }
 
 void ClipCaption(HWND window) {
@@ -28,8 +61,17 @@ void ClipCaption(HWND window) {
       clarivex::CaptionClipRect(bounds.right - bounds.left, bounds.bottom - bounds.top,
                                 GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
   HRGN region = CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+  if (!region) return;
+  // Marked before the region is set: a watcher that sees the mark without
+  // the region only restores a full region, which changes nothing.
+  MarkClipped(window);
   // On success the window owns the region; on failure it is still ours.
-  if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+  if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+}
+
+void RestoreRegion(HWND window) {
+  SetWindowRgn(window, nullptr, TRUE);
+  RemovePropA(window, clarivex::kClippedForProperty);
 }
 
 // Carries out a region request; false when it is not meant for this window
@@ -41,16 +83,31 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
       ClipCaption(record.hwnd);
       return true;
     case clarivex::REGION_RESTORE:
-      SetWindowRgn(record.hwnd, nullptr, TRUE);
+      RestoreRegion(record.hwnd);
       return true;
     default:
       return false;
   }
 }
 
+// Reports an event and waits for the main program only so long: a stopped
+// or hung main program must not stop the programs it decorates. A report
+// that times out is lost; the main program's periodic pass catches up.
+void Report(HWND window, clarivex::EventCode event) {
+  HWND control = LivingControlWindow();
+  if (!control) return;
+  const UINT timeout = ControlWindowStalled ? kStalledReportTimeoutMs : clarivex::kCrossProcessSendTimeoutMs;
+  DWORD_PTR ignored = 0;
+  const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window),
+                                            event, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeout, &ignored) != 0;
+  // A control window that has just gone is no stall: the next report looks
+  // the new one up.
+  ControlWindowStalled = !answered && GetLastError() == ERROR_TIMEOUT;
+}
+
 LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* record = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (MainWindow && record) {
+  if (record) {
     if (record->message == clarivex::WM_FRAME_REGION) {
       if (HandleRegionRequest(*record)) return 1;
     } else {
@@ -60,9 +117,7 @@ LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
                                  ? reinterpret_cast<const WINDOWPOS*>(record->lParam)->flags
                                  : 0;
       const clarivex::EventCode event = clarivex::MapMessageToEvent(record->message, record->wParam, flags);
-      if (event != clarivex::EV_NONE) {
-        SendMessageA(MainWindow, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(record->hwnd), event);
-      }
+      if (event != clarivex::EV_NONE) Report(record->hwnd, event);
     }
   }
   return CallNextHookEx(HookHandle, code, wParam, lParam);
@@ -72,13 +127,13 @@ LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
 
 extern "C" {
 
-__declspec(dllexport) void SetHook() {
+void SetHook() {
   if (HookHandle) return;
   HookHandle = SetWindowsHookExA(WH_CALLWNDPROC, CallWndHook, ModuleInstance, 0);
   if (!HookHandle) MessageBoxA(nullptr, "Clarivex failed to install api hook.", "Hook DLL", MB_OK);
 }
 
-__declspec(dllexport) void RemoveHook() {
+void RemoveHook() {
   if (HookHandle && UnhookWindowsHookEx(HookHandle)) HookHandle = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "protocol.h"
+#include "target_region.h"
 #include "vitrio_glass.h"
 #include "wine_stacking.h"
 
@@ -73,7 +74,7 @@ void VitrioGlass::HideFrame() {
 }
 
 void VitrioGlass::SendRegionRequest(long request) {
-  SendMessageA(Target, WM_FRAME_REGION, reinterpret_cast<WPARAM>(Target), static_cast<LPARAM>(request));
+  RequestTargetRegion(Target, request);
 }
 
 void VitrioGlass::ClipTargetCaption() { SendRegionRequest(REGION_CLIP_CAPTION); }

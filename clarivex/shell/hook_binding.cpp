@@ -28,13 +28,13 @@ void HookLibraryBinding::Bind() {
       return;
     }
   }
-  reinterpret_cast<HookLibraryEntry>(GetProcAddress(library_.get(), kSetHookExport))();
+  reinterpret_cast<SetHookEntry>(GetProcAddress(library_.get(), kSetHookExport))();
   bound_ = true;
 }
 
 void HookLibraryBinding::Unbind() {
   if (!bound_) return;
-  reinterpret_cast<HookLibraryEntry>(GetProcAddress(library_.get(), kRemoveHookExport))();
+  reinterpret_cast<RemoveHookEntry>(GetProcAddress(library_.get(), kRemoveHookExport))();
   bound_ = false;
   if (onUnbound_) onUnbound_();
 }

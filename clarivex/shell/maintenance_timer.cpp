@@ -3,6 +3,8 @@
 
 #include "adoption_rules.h"
 #include "clarivex_wm.h"
+#include "protocol.h"
+#include "target_region.h"
 #include "vitrio4xp.h"
 
 namespace clarivex {
@@ -12,6 +14,11 @@ namespace {
 std::uint32_t TimerBusy = 0;
 // Passes started; selects the passes that sweep.
 std::uint32_t TimerTicks = 0;
+
+// Every sixth pass (about half a second): region requests that a target did
+// not take in time, and the watcher's health. Rarely enough that a target
+// which keeps timing out costs the maintenance little.
+constexpr std::uint32_t kRecoveryEvery = 6;
 }  // namespace
 
 void TVitrio4XP::Timer1Timer() {
@@ -22,6 +29,12 @@ void TVitrio4XP::Timer1Timer() {
     Engine->RefreshScreenCache();
     Engine->RefreshFrames();
     if (SweepDue(TimerTicks)) Engine->SweepFrames();
+    if (TimerTicks % kRecoveryEvery == 0) {
+      // A clip is only still wanted for a target that a frame decorates.
+      RetryTargetRegionRequests(
+          [this](HWND target, long request) { return request != REGION_CLIP_CAPTION || Engine->IsTracked(target); });
+      KeepRegionWatcher();
+    }
   } catch (...) {
     TimerBusy = 0;
     throw;

@@ -20,6 +20,8 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
   Engine->Resources.HoverStrip = nullptr;
   Engine->Resources.BlurEnabled = false;
   ReadConfiguration();
+  // The watcher is there before the first window is clipped.
+  KeepRegionWatcher();
   BindHookLibrary();
   Timer1->SetEnabled(true);
   Button6->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "pointer_watcher.h"
 #include "protocol.h"
 #include "quit_dialog.h"
+#include "region_watcher.h"
 #include "splash_picture.h"
 
 namespace clarivex {
@@ -63,8 +64,9 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
 }
 
 TVitrio4XP::~TVitrio4XP() {
-  // Closing by any way other than Quit leaves frames and regions as they
-  // are, but never a hook behind.
+  // Closing by any way other than Quit ("Exit", a close message) still gives
+  // the targets their regions back, and never leaves a hook behind.
+  if (Engine) RestoreRegionsBeforeAbnormalEnd();
   UnbindHookLibrary();
   if (Vitrio4XP == this) Vitrio4XP = nullptr;
 }
@@ -84,6 +86,9 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
     }
     return;
   }
+  // The session ends (logoff, shutdown): the process is ended right after
+  // this message, without Quit.
+  if (message.Msg == WM_ENDSESSION && message.WParam) RestoreRegionsBeforeAbnormalEnd();
   forms::TForm::Dispatch(message);
 }
 
@@ -112,6 +117,11 @@ void TVitrio4XP::TrayIcon1Click() {
 }
 
 void TVitrio4XP::BindHookLibrary() { binding_.Bind(); }
+
+void TVitrio4XP::KeepRegionWatcher() {
+  if (watcher_ && WaitForSingleObject(watcher_.get(), 0) == WAIT_TIMEOUT) return;
+  watcher_ = StartRegionWatcher();
+}
 
 void TVitrio4XP::UnbindHookLibrary() { binding_.Unbind(); }
 

@@ -43,6 +43,8 @@ class TVitrio4XP : public forms::TForm {
   void BindHookLibrary();
   void UnbindHookLibrary();
   bool HookBound() const { return binding_.HookBound(); }
+  // Starts the region watcher, or a new one when the last has ended.
+  void KeepRegionWatcher();
 
   ClarivexWM* Engine = nullptr;  // owned; created by the start, deleted by Quit
 
@@ -60,6 +62,9 @@ class TVitrio4XP : public forms::TForm {
  private:
   HookLibraryBinding binding_;
   UniqueIcon icon_;
+  // The watcher that gives the targets their regions back should this
+  // process end without Quit (region_watcher.h).
+  UniqueKernelHandle watcher_;
 };
 
 // The program's control window, created by the program entry.

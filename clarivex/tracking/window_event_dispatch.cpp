@@ -11,6 +11,7 @@
 
 #include "adoption_rules.h"
 #include "clarivex_wm.h"
+#include "target_region.h"
 #include "vitrio_glass.h"
 #include "win_handles.h"
 
@@ -152,7 +153,7 @@ void ClarivexWM::Adopt(HWND target) {
   if (!LargeEnoughToAdopt(bounds.right - bounds.left, bounds.bottom - bounds.top)) return;
   // The caption is clipped before the frame exists; while this send waits,
   // events from other threads find Busy set and are dropped.
-  SendMessageA(target, WM_FRAME_REGION, reinterpret_cast<WPARAM>(target), REGION_CLIP_CAPTION);
+  RequestTargetRegion(target, REGION_CLIP_CAPTION);
   VitrioGlass* frame = CreateFrame(target);
   if (!frame) return;
   frame->Arrange(true);

@@ -2,6 +2,8 @@
 // Built twice, once without RemoveHook, to show what a damaged library does.
 #include <windows.h>
 
+#include "hook_api.h"
+
 namespace {
 int setHookCalls = 0;
 int removeHookCalls = 0;

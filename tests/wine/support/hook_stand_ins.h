@@ -37,8 +37,8 @@ class HookLibraryLoaded {
  public:
   explicit HookLibraryLoaded(bool setNow = true) : module_(LoadLibraryA(kHookLibraryFile)) {
     if (module_) {
-      set_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kSetHookExport));
-      remove_ = reinterpret_cast<HookLibraryEntry>(GetProcAddress(module_.get(), kRemoveHookExport));
+      set_ = reinterpret_cast<SetHookEntry>(GetProcAddress(module_.get(), kSetHookExport));
+      remove_ = reinterpret_cast<RemoveHookEntry>(GetProcAddress(module_.get(), kRemoveHookExport));
     }
     if (setNow && Loaded()) Set();
   }
@@ -54,8 +54,8 @@ class HookLibraryLoaded {
 
  private:
   UniqueModule module_;
-  HookLibraryEntry set_ = nullptr;
-  HookLibraryEntry remove_ = nullptr;
+  SetHookEntry set_ = nullptr;
+  RemoveHookEntry remove_ = nullptr;
 };
 
 }  // namespace clarivex::testing

@@ -6,7 +6,8 @@
 // test can have several programs show their windows at the same moment.
 // The kSelfSend message makes the window send itself a message from its own
 // thread, so that a test can have the hook see exact parameters, including a
-// WINDOWPOS that must live in the window's own process.
+// WINDOWPOS that must live in the window's own process. Further messages of
+// puppet_protocol.h make it hang for a while or change its title in a loop.
 #include <windows.h>
 
 #include <cstdlib>
@@ -24,6 +25,28 @@ LRESULT PostedPaints = 0;
 // message loop, so that the program counts as idle to whoever started it.
 HANDLE ShowGate = nullptr;
 HWND GatedWindow = nullptr;
+
+LRESULT LongestTitleCallUs = -1;
+
+LONGLONG MicrosecondsNow() {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return now.QuadPart * 1000000 / frequency.QuadPart;
+}
+
+void ChangeTitle(HWND window, int times) {
+  LongestTitleCallUs = -1;
+  LONGLONG longest = 0;
+  for (int i = 0; i < times; ++i) {
+    const std::string title = "Retitled " + std::to_string(i);
+    const LONGLONG start = MicrosecondsNow();
+    SetWindowTextA(window, title.c_str());
+    const LONGLONG took = MicrosecondsNow() - start;
+    if (took > longest) longest = took;
+  }
+  LongestTitleCallUs = static_cast<LRESULT>(longest);
+}
 
 // Handles one message; false once WM_QUIT has come.
 bool Handle(MSG& msg) {
@@ -75,6 +98,14 @@ LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case clarivex::testing::kPostedPaintCount:
       return PostedPaints;
+    case clarivex::testing::kStopAnswering:
+      Sleep(static_cast<DWORD>(wParam));
+      return 0;
+    case clarivex::testing::kChangeTitle:
+      ChangeTitle(window, static_cast<int>(wParam));
+      return 0;
+    case clarivex::testing::kLongestTitleCall:
+      return LongestTitleCallUs;
     case clarivex::testing::kDestroySelf:
       DestroyWindow(window);
       return 0;

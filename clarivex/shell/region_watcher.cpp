@@ -1,0 +1,114 @@
+#include "region_watcher.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "protocol.h"
+#include "target_region.h"
+#include "vitrio4xp.h"
+
+namespace clarivex {
+
+namespace {
+
+DWORD ClippedFor(HWND window) {
+  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(GetPropA(window, kClippedForProperty)));
+}
+
+BOOL CALLBACK CollectClipped(HWND window, LPARAM lParam) {
+  auto* found = reinterpret_cast<std::pair<DWORD, std::vector<HWND>*>*>(lParam);
+  if (ClippedFor(window) == found->first) found->second->push_back(window);
+  return TRUE;
+}
+
+// Runs in the watcher once the main program has ended: its hook is gone with
+// it, so the watcher sets the regions itself. A target that hangs makes the
+// call wait (the platform asks the target's thread), so the answering ones
+// go first and a hung one delays only the watcher.
+void RestoreAfterEnd(DWORD processId) {
+  std::vector<HWND> windows = WindowsClippedFor(processId);
+  std::stable_partition(windows.begin(), windows.end(), [](HWND w) { return !IsHungAppWindow(w); });
+  for (HWND window : windows) {
+    SetWindowRgn(window, nullptr, TRUE);
+    RemovePropA(window, kClippedForProperty);
+  }
+}
+
+LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS*) {
+  RestoreRegionsBeforeAbnormalEnd();
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+[[noreturn]] void OnTerminate() {
+  RestoreRegionsBeforeAbnormalEnd();
+  std::abort();
+}
+
+}  // namespace
+
+std::vector<HWND> WindowsClippedFor(DWORD processId) {
+  std::vector<HWND> windows;
+  if (processId == 0) return windows;
+  std::pair<DWORD, std::vector<HWND>*> found{processId, &windows};
+  EnumWindows(CollectClipped, reinterpret_cast<LPARAM>(&found));
+  return windows;
+}
+
+UniqueKernelHandle StartRegionWatcher() {
+  // The watcher learns of our end through a handle to this process that it
+  // inherits: unlike a process id, it cannot come to name another process.
+  HANDLE self = nullptr;
+  // Query access: the watcher reads our process id from it.
+  constexpr DWORD kAccess = SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION;
+  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self, kAccess, TRUE, 0))
+    return UniqueKernelHandle();
+  UniqueKernelHandle inheritable(self);
+  char program[MAX_PATH] = {};
+  if (!GetModuleFileNameA(nullptr, program, MAX_PATH)) return UniqueKernelHandle();
+  std::string commandLine = std::string("\"") + program + "\" " + kRegionWatcherSwitch + " " +
+                            std::to_string(reinterpret_cast<std::uintptr_t>(self));
+  std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
+  mutableLine.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  // Only handles made inheritable are passed on: this one alone.
+  if (!CreateProcessA(program, mutableLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+    return UniqueKernelHandle();
+  CloseHandle(process.hThread);
+  return UniqueKernelHandle(process.hProcess);
+}
+
+bool RunAsRegionWatcher(const char* commandLine) {
+  const char* at = commandLine ? std::strstr(commandLine, kRegionWatcherSwitch) : nullptr;
+  if (!at) return false;
+  const auto value = std::strtoull(at + std::strlen(kRegionWatcherSwitch), nullptr, 10);
+  UniqueKernelHandle watched(reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(value)));
+  const DWORD processId = GetProcessId(watched.get());
+  if (processId == 0) return true;
+  WaitForSingleObject(watched.get(), INFINITE);
+  RestoreAfterEnd(processId);
+  return true;
+}
+
+void RestoreRegionsBeforeAbnormalEnd() {
+  static LONG ran = 0;
+  if (InterlockedExchange(&ran, 1) != 0) return;
+  // Through our own hook, bounded: whatever does not answer in time is left
+  // to the watcher, which acts once this process has ended.
+  for (HWND window : WindowsClippedFor(GetCurrentProcessId())) RequestTargetRegion(window, REGION_RESTORE);
+  if (Vitrio4XP) Vitrio4XP->UnbindHookLibrary();
+}
+
+void InstallAbnormalEndHandlers() {
+  SetUnhandledExceptionFilter(OnUnhandledException);
+  std::set_terminate(OnTerminate);
+}
+
+}  // namespace clarivex
