@@ -92,7 +92,8 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
 
 // Reports an event and waits for the main program only so long: a stopped
 // or hung main program must not stop the programs it decorates. A report
-// that times out is lost; the main program's periodic pass catches up.
+// that times out is posted instead, so the engine still sees it once it is
+// free again (the engine skips a repeat of a window's queued event).
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
   if (!control) return;
@@ -103,6 +104,7 @@ void Report(HWND window, clarivex::EventCode event) {
   // A control window that has just gone is no stall: the next report looks
   // the new one up.
   ControlWindowStalled = !answered && GetLastError() == ERROR_TIMEOUT;
+  if (ControlWindowStalled) PostMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
 }
 
 LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {

@@ -71,7 +71,13 @@ class SettingsEditorTest : public ::testing::Test {
   // Clicks "&Save" and waits until the file differs from `before`.
   bool SaveAndWaitForChange(const std::string& before) {
     Click(editor_.save);
-    return testing::PumpUntil([&] { return FileExists(ConfigPath()) && ReadFileBytes(ConfigPath()) != before; }, 10000);
+    // A read while the file is being replaced may find nothing: wait for the new text.
+    return testing::PumpUntil(
+        [&] {
+          const std::string now = FileExists(ConfigPath()) ? ReadFileBytes(ConfigPath()) : std::string();
+          return !now.empty() && now != before;
+        },
+        10000);
   }
 
   // Clicks "&Save", which must answer with a message box; returns its text
