@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -46,13 +47,12 @@ void on_png_error(png_structp png, png_const_charp text) {
 // libpng only warns about a chunk longer than the limit set below, and then
 // reads it anyway: a file that declares a 2 GB text chunk would have 2 GB
 // allocated and read. That is no skin: refuse it like a damaged file.
+// No object with a destructor may live here: png_error leaves by longjmp.
 void on_png_warning(png_structp png, png_const_charp text) {
   static constexpr char kTooLarge[] = "chunk data is too large";
-  const std::string message = text ? text : "";
-  const std::size_t n = sizeof kTooLarge - 1;
-  if (message.size() >= n && message.compare(message.size() - n, n, kTooLarge) == 0) {
-    png_error(png, text);
-  }
+  constexpr std::size_t n = sizeof kTooLarge - 1;
+  const std::size_t length = text ? std::strlen(text) : 0;
+  if (length >= n && std::strcmp(text + length - n, kTooLarge) == 0) png_error(png, text);
 }
 
 // Everything between the recovery point and the end of the image. No object

@@ -305,6 +305,12 @@ TEST_F(ConversionTest, RefusesDeclaredSizesNoSkinNeeds) {
        PngReadStatus::Damaged, "too large"},
       {"big-text.png", png_of({rgba_header(1, 1), chunk("tEXt", bigText), grey_image_data(1, 1)}),
        PngReadStatus::Damaged, "too large"},
+      // Found by fuzzing: an IHDR whose length field claims 50 MB. The
+      // refusal leaves libpng by longjmp, which must not skip a destructor.
+      {"long-header.png",
+       Bytes{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x03, 0x00, 0x28, 0x2b, 0x49, 0x48, 0x44, 0x52, 0x00,
+             0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x89, 0x50, 0x4e, 0xff, 0xff, 0x00, 0x08, 0x08, 0x00, 0x04, 0x00},
+       PngReadStatus::Damaged, "too large"},
       {"widest.png", png_of({rgba_header(kMaxSkinSide, 1), grey_image_data(kMaxSkinSide, 1)}), PngReadStatus::Ok, ""},
       {"tallest.png", png_of({rgba_header(1, kMaxSkinSide), grey_image_data(1, kMaxSkinSide)}), PngReadStatus::Ok, ""},
       {"with-text.png", png_of({rgba_header(2, 2), chunk("tEXt", text), grey_image_data(2, 2)}), PngReadStatus::Ok, ""},

@@ -136,9 +136,9 @@ int Pass() {
     bench.engine->RefreshScreenCache();
     bench.engine->RefreshFrames();
   }
-  // What the cache refresh spends on reading the screen: one 96-pixel row
-  // per marked cell, timed right after each pass so that both see the same
-  // load on the machine.
+  // What the cache refresh spends on reading the screen: one probe row per
+  // run of adjacent marked cells, timed right after each pass so that both
+  // see the same load on the machine.
   clarivex::ScreenCache& c = *bench.engine->Cache;
   int marked = 0;
   c.NextRound();
@@ -148,14 +148,25 @@ int Pass() {
     for (const auto& band : clarivex::glass::FrameMarkRegions({r.left, r.top, r.right, r.bottom}))
       c.MarkRegion(band.x1, band.y1, band.x2, band.y2);
   }
-  for (int col = 0; col < c.Columns; ++col)
-    for (int row = 0; row < c.Rows; ++row)
-      if (c.IsMarked(col, row)) ++marked;
+  struct Run {
+    int x, y, width;
+  };
+  std::vector<Run> runs;
+  for (int row = 0; row < c.Rows; ++row) {
+    for (int col = 0; col < c.Columns; ++col) {
+      if (!c.IsMarked(col, row)) continue;
+      ++marked;
+      if (col > 0 && c.IsMarked(col - 1, row)) {
+        runs.back().width = std::min(96 * (col + 1), c.ScreenWidth) - runs.back().x;
+      } else {
+        runs.push_back({col * 96, row * 96, std::min(96, c.ScreenWidth - col * 96)});
+      }
+    }
+  }
   const auto probeCaptures = [&] {
     const double t = Now();
-    for (int k = 0; k < marked; ++k)
-      BitBlt(c.WorkBmp->Canvas().Handle(), 0, 0, 96, 1, c.DesktopDC.get(), (k % c.Columns) * 96, (k / c.Columns) * 96,
-             SRCCOPY);
+    for (const Run& run : runs)
+      BitBlt(c.ProbeBmp->Canvas().Handle(), 0, 0, run.width, 1, c.DesktopDC.get(), run.x, run.y, SRCCOPY);
     GdiFlush();
     return (Now() - t) * 1e3;
   };
@@ -171,8 +182,8 @@ int Pass() {
     probes.push_back(probeCaptures());
     rest.push_back(std::max(0.0, cache.back() - probes.back()) + frames.back());
   }
-  std::printf("Maintenance pass, 20 frames, blur on, screen %dx%d, %d marked cells:\n", GetSystemMetrics(SM_CXSCREEN),
-              GetSystemMetrics(SM_CYSCREEN), marked);
+  std::printf("Maintenance pass, 20 frames, blur on, screen %dx%d, %d marked cells read in %zu probe reads:\n",
+              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), marked, runs.size());
   std::printf("  screen-cache refresh  median %.3f ms (of which probe-row captures about %.3f ms)\n", Median(cache),
               Median(probes));
   std::printf("  frame refresh         median %.3f ms\n", Median(frames));
