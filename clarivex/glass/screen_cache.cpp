@@ -5,6 +5,7 @@
 #include "bmp_file.h"
 #include "canvas.h"
 #include "lighting.h"
+#include "wine_capture.h"
 
 namespace clarivex {
 
@@ -15,7 +16,9 @@ ScreenCache::ScreenCache(forms::TComponent* owner)
       WorkBmp(std::make_unique<forms::TBitmap>()),
       ProbeBmp(std::make_unique<forms::TBitmap>()),
       LightingBmp(std::make_unique<forms::TBitmap>()),
-      DesktopDC(GetDesktopWindow()) {}
+      DesktopDC(GetDesktopWindow()) {
+  ChecksSkipMarkedAreas = CaptureShowsOwnGlass();
+}
 
 void ScreenCache::AllocateBitmaps() {
   if (WorkBmp->Width() != 0) return;

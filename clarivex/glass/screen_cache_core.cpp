@@ -66,6 +66,11 @@ void ScreenCacheCore::NextRound() {
 }
 
 void ScreenCacheCore::MarkRegion(int x1, int y1, int x2, int y2) {
+  if (markedRound_ != Round) {
+    marked_.clear();
+    markedRound_ = Round;
+  }
+  if (x1 <= x2 && y1 <= y2) marked_.push_back(Area{x1, y1, x2, y2});
   const CellSpan columns = CellsOf(x1, x2, Columns);
   const CellSpan rows = CellsOf(y1, y2, Rows);
   for (int c = columns.first; c <= columns.last; ++c) {
@@ -117,8 +122,7 @@ void ScreenCacheCore::CheckRun(int row, int first, int last, ScreenSource& scree
     std::uint32_t sum = 0;
     if (onScreen) {
       const int begin = (c - first) * CellWidth;
-      const int end = std::min(begin + CellWidth, width);
-      for (int i = begin; i < end; ++i) sum += words[i];
+      sum = RowSum(words + begin, x + begin, y, std::min(CellWidth, width - begin));
     }
     const std::size_t cell = CellIndex(c, row);
     const std::uint32_t storedSum = probeSums_[cell * kCellSize + static_cast<std::size_t>(ProbeRow)];
@@ -146,8 +150,7 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   for (int probeRow = 0; probeRow < CellHeight; ++probeRow) {
     std::uint32_t sum = 0;
     if (y + probeRow < ScreenHeight) {
-      const std::uint32_t* words = RowWords(block, Margin + probeRow) + Margin;
-      for (int i = 0; i < onScreenWidth; ++i) sum += words[i];
+      sum = RowSum(RowWords(block, Margin + probeRow) + Margin, x, y + probeRow, onScreenWidth);
     }
     probeSums_[cell * kCellSize + static_cast<std::size_t>(probeRow)] = sum;
   }
@@ -163,6 +166,27 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   stored_[cell] = true;
   rewrites_[cell] = ++rewriteCount_;
   screen.Yield();
+}
+
+std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) const {
+  std::uint32_t sum = 0;
+  if (!ChecksSkipMarkedAreas || markedRound_ != Round) {
+    for (int i = 0; i < width; ++i) sum += words[i];
+    return sum;
+  }
+  // Few areas, at most a few per frame: a mask of the row is simplest.
+  thread_local std::vector<unsigned char> skipped;
+  skipped.assign(static_cast<std::size_t>(width), 0);
+  for (const Area& area : marked_) {
+    if (y < area.y1 || y > area.y2) continue;
+    const int from = std::max(area.x1, x) - x;
+    const int to = std::min(area.x2, x + width - 1) - x;
+    for (int i = from; i <= to; ++i) skipped[static_cast<std::size_t>(i)] = 1;
+  }
+  for (int i = 0; i < width; ++i) {
+    if (!skipped[static_cast<std::size_t>(i)]) sum += words[i];
+  }
+  return sum;
 }
 
 std::uint32_t ScreenCacheCore::ProbeSum(int column, int row, int probeRow) const {

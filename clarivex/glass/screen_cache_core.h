@@ -46,6 +46,11 @@ class ScreenCacheCore {
   // At most this many adjacent cells share one probe read (1: a read per
   // cell). The cache holds the same pixels either way.
   int ProbeCellsPerRead = kMaxCells;
+  // Whether the change checks leave out the pixels of the areas marked in
+  // this round (the frames' own glass): for a screen whose capture shows our
+  // glass instead of what lies behind it, so that our own drawing does not
+  // count as a change. The capture and the blur are the same either way.
+  bool ChecksSkipMarkedAreas = false;
   bool LightingEnabled = false;
   int LightingNumber = 0;
   int CellX = 0;  // screen position of the cell being recomputed
@@ -74,7 +79,8 @@ class ScreenCacheCore {
   // Advances Round by one, wrapping instead of overflowing.
   void NextRound();
 
-  // Stamps every cell that the inclusive screen rectangle touches with Round.
+  // Stamps every cell that the inclusive screen rectangle touches with Round
+  // (and keeps the rectangle for ChecksSkipMarkedAreas).
   void MarkRegion(int x1, int y1, int x2, int y2);
   bool IsMarked(int column, int row) const;
 
@@ -114,6 +120,15 @@ class ScreenCacheCore {
   void CheckRun(int row, int first, int last, ScreenSource& screen);
   void StoreCell(int column, int row, ScreenSource& screen);
   void AdvanceProbeRow() { ProbeRow = ProbeRow + 1 >= CellHeight ? 0 : ProbeRow + 1; }
+  // The checksum of screen pixels x .. x + width - 1 of screen row y, held in
+  // words, leaving out what ChecksSkipMarkedAreas leaves out.
+  std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width) const;
+
+  struct Area {
+    int x1, y1, x2, y2;  // inclusive
+  };
+  std::vector<Area> marked_;  // the areas marked in round markedRound_
+  std::int32_t markedRound_ = 0;
 
   std::vector<std::uint32_t> probeSums_;  // [column][row][probe row]
   std::vector<std::int32_t> stamps_;      // [column][row]

@@ -338,10 +338,11 @@ struct ScreenChange {
 
 // Runs passes over a screen that changes as the table says, marking around
 // the given targets, and records each pass.
-std::vector<PassRecord> RunPasses(int perRead, const std::vector<ScreenRect>& targets,
+std::vector<PassRecord> RunPasses(int perRead, bool skipMarked, const std::vector<ScreenRect>& targets,
                                   const std::vector<ScreenChange>& changes, int passes) {
   ScreenCacheCore cache(1024, 768);
   cache.ProbeCellsPerRead = perRead;
+  cache.ChecksSkipMarkedAreas = skipMarked;
   FakeScreen screen(1024, 768, 31);
   PixelImage light = testing::RandomImage(1024 + 7, 768 + 7, 32);
   cache.LightingEnabled = true;
@@ -392,12 +393,14 @@ TEST(ScreenCacheCore, GroupedProbeReadsStoreWhatPerCellReadsStore) {
       {"an unmarked cell only", {{110, 700, 40, 5, 5}}},
       {"several changes in one pass", {{130, 96, 96, 1, 1}, {130, 960, 700, 1, 1}, {130, 400, 500, 7, 1}}},
   };
-  for (const Case& c : cases) {
-    const auto perCell = RunPasses(1, targets, c.changes, 240);
-    const auto grouped = RunPasses(kMaxCells, targets, c.changes, 240);
-    ASSERT_EQ(perCell.size(), grouped.size());
-    for (std::size_t pass = 0; pass < perCell.size(); ++pass) {
-      ASSERT_TRUE(perCell[pass] == grouped[pass]) << c.what << ", pass " << pass;
+  for (const bool skipMarked : {false, true}) {
+    for (const Case& c : cases) {
+      const auto perCell = RunPasses(1, skipMarked, targets, c.changes, 240);
+      const auto grouped = RunPasses(kMaxCells, skipMarked, targets, c.changes, 240);
+      ASSERT_EQ(perCell.size(), grouped.size());
+      for (std::size_t pass = 0; pass < perCell.size(); ++pass) {
+        ASSERT_TRUE(perCell[pass] == grouped[pass]) << c.what << ", pass " << pass << ", skip " << skipMarked;
+      }
     }
   }
 }
@@ -469,6 +472,43 @@ TEST(ScreenCacheCore, BlackCellIsStoredOnItsFirstCheck) {
   EXPECT_EQ(PixelAt(cache.CacheView(), 200, 200), 0x00101010u);
   cache.RecomputeCell(2, 2, screen);
   EXPECT_EQ(screen.BlockCaptures(), 1);
+}
+
+// Where the capture shows the frames' own glass, the checks can leave the
+// marked areas out: a change there (our own drawing) is not taken for a
+// change of the screen, while a change elsewhere in the same cell still is.
+TEST(ScreenCacheCore, ChecksCanLeaveTheMarkedAreasOut) {
+  struct Case {
+    bool skipMarked;
+    int x, y;  // the changed pixel, in cell (2, 2)
+    bool noticed;
+  };
+  const Case cases[] = {
+      {true, 210, 250, false},  // inside the band
+      {true, 260, 250, true},   // beside it
+      {false, 210, 250, true},
+      {true, 200, 230, false},  // on the band's edges, both included
+      {true, 220, 270, false},
+  };
+  for (const Case& c : cases) {
+    ScreenCacheCore cache(1024, 768);
+    cache.ChecksSkipMarkedAreas = c.skipMarked;
+    FakeScreen screen(1024, 768, 36);
+    int stores = 0;
+    const auto pass = [&] {
+      screen.captures.clear();
+      cache.NextRound();
+      cache.MarkRegion(200, 230, 220, 270);  // a band within cell (2, 2)
+      cache.RecomputeMarked(screen);
+      cache.NextRound();
+      stores += screen.BlockCaptures();
+    };
+    pass();
+    ASSERT_EQ(stores, 1);
+    screen.image.At(c.x, c.y) ^= 0x00FFFFFFu;
+    for (int i = 0; i < 96; ++i) pass();
+    EXPECT_EQ(stores, c.noticed ? 2 : 1) << c.x << ", " << c.y << " skip " << c.skipMarked;
+  }
 }
 
 }  // namespace

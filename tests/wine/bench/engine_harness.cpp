@@ -132,7 +132,7 @@ int Dispatch() {
 int Pass() {
   Bench bench(/*blur=*/true);
   for (HWND target : MakeTargets(20, true)) bench.Frame(target);
-  for (int i = 0; i < 5; ++i) {  // settle: first captures of every cell
+  for (int i = 0; i < 100; ++i) {  // settle: first captures, and our glass showing what they stored
     bench.engine->RefreshScreenCache();
     bench.engine->RefreshFrames();
   }
@@ -171,11 +171,26 @@ int Pass() {
     return (Now() - t) * 1e3;
   };
 
+  // Nothing on screen changes but our own glass: under Wine the capture
+  // includes it, so a cell stored anew here was set off by our own drawing.
+  const auto storeStamps = [&] {
+    std::vector<std::uint64_t> stamps;
+    for (int row = 0; row < c.Rows; ++row)
+      for (int col = 0; col < c.Columns; ++col) stamps.push_back(c.RewriteStampOf(col * 96, row * 96, 1, 1));
+    return stamps;
+  };
+  int selfStores = 0, passesWithStores = 0;
   std::vector<double> cache, frames, probes, rest;
   for (int i = 0; i < 200; ++i) {
+    const std::vector<std::uint64_t> stampsBefore = storeStamps();
     double t = Now();
     bench.engine->RefreshScreenCache();
     cache.push_back((Now() - t) * 1e3);
+    const std::vector<std::uint64_t> stampsAfter = storeStamps();
+    int stored = 0;
+    for (std::size_t k = 0; k < stampsAfter.size(); ++k) stored += stampsAfter[k] != stampsBefore[k];
+    selfStores += stored;
+    passesWithStores += stored > 0;
     t = Now();
     bench.engine->RefreshFrames();
     frames.push_back((Now() - t) * 1e3);
@@ -188,6 +203,8 @@ int Pass() {
               Median(probes));
   std::printf("  frame refresh         median %.3f ms\n", Median(frames));
   std::printf("  everything but the probe-row captures: median %.3f ms per pass\n", Median(rest));
+  std::printf("  cells captured again with nothing changing but our own glass: %d in 200 passes (%d passes)\n",
+              selfStores, passesWithStores);
   return 0;
 }
 
