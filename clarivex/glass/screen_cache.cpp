@@ -16,9 +16,7 @@ ScreenCache::ScreenCache(forms::TComponent* owner)
       WorkBmp(std::make_unique<forms::TBitmap>()),
       ProbeBmp(std::make_unique<forms::TBitmap>()),
       LightingBmp(std::make_unique<forms::TBitmap>()),
-      DesktopDC(GetDesktopWindow()) {
-  ChecksSkipMarkedAreas = CaptureShowsOwnGlass();
-}
+      DesktopDC(GetDesktopWindow()) {}
 
 void ScreenCache::AllocateBitmaps() {
   if (WorkBmp->Width() != 0) return;
@@ -42,6 +40,7 @@ void ScreenCache::LoadLighting() {
 
 void ScreenCache::RecomputeMarked() {
   AllocateBitmaps();
+  SkipInChecks(OwnWindowsInCapture());
   glass::ScreenCacheCore::RecomputeMarked(source_);
 }
 

@@ -66,11 +66,6 @@ void ScreenCacheCore::NextRound() {
 }
 
 void ScreenCacheCore::MarkRegion(int x1, int y1, int x2, int y2) {
-  if (markedRound_ != Round) {
-    marked_.clear();
-    markedRound_ = Round;
-  }
-  if (x1 <= x2 && y1 <= y2) marked_.push_back(Area{x1, y1, x2, y2});
   const CellSpan columns = CellsOf(x1, x2, Columns);
   const CellSpan rows = CellsOf(y1, y2, Rows);
   for (int c = columns.first; c <= columns.last; ++c) {
@@ -170,14 +165,14 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
 
 std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) const {
   std::uint32_t sum = 0;
-  if (!ChecksSkipMarkedAreas || markedRound_ != Round) {
+  if (skipped_.empty()) {
     for (int i = 0; i < width; ++i) sum += words[i];
     return sum;
   }
-  // Few areas, at most a few per frame: a mask of the row is simplest.
+  // Few areas, a handful per frame: a mask of the row is simplest.
   thread_local std::vector<unsigned char> skipped;
   skipped.assign(static_cast<std::size_t>(width), 0);
-  for (const Area& area : marked_) {
+  for (const Area& area : skipped_) {
     if (y < area.y1 || y > area.y2) continue;
     const int from = std::max(area.x1, x) - x;
     const int to = std::min(area.x2, x + width - 1) - x;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "pixel_view.h"
@@ -46,11 +47,15 @@ class ScreenCacheCore {
   // At most this many adjacent cells share one probe read (1: a read per
   // cell). The cache holds the same pixels either way.
   int ProbeCellsPerRead = kMaxCells;
-  // Whether the change checks leave out the pixels of the areas marked in
-  // this round (the frames' own glass): for a screen whose capture shows our
-  // glass instead of what lies behind it, so that our own drawing does not
-  // count as a change. The capture and the blur are the same either way.
-  bool ChecksSkipMarkedAreas = false;
+  // A screen rectangle by its corners, both included.
+  struct Area {
+    int x1, y1, x2, y2;
+  };
+  // Areas whose pixels the change checks leave out until the next call: for
+  // a screen whose capture shows our own glass instead of what lies behind
+  // it, so that our own drawing does not count as a change. The capture and
+  // the blur are the same either way.
+  void SkipInChecks(std::vector<Area> areas) { skipped_ = std::move(areas); }
   bool LightingEnabled = false;
   int LightingNumber = 0;
   int CellX = 0;  // screen position of the cell being recomputed
@@ -79,8 +84,7 @@ class ScreenCacheCore {
   // Advances Round by one, wrapping instead of overflowing.
   void NextRound();
 
-  // Stamps every cell that the inclusive screen rectangle touches with Round
-  // (and keeps the rectangle for ChecksSkipMarkedAreas).
+  // Stamps every cell that the inclusive screen rectangle touches with Round.
   void MarkRegion(int x1, int y1, int x2, int y2);
   bool IsMarked(int column, int row) const;
 
@@ -121,14 +125,10 @@ class ScreenCacheCore {
   void StoreCell(int column, int row, ScreenSource& screen);
   void AdvanceProbeRow() { ProbeRow = ProbeRow + 1 >= CellHeight ? 0 : ProbeRow + 1; }
   // The checksum of screen pixels x .. x + width - 1 of screen row y, held in
-  // words, leaving out what ChecksSkipMarkedAreas leaves out.
+  // words, leaving out the skipped areas.
   std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width) const;
 
-  struct Area {
-    int x1, y1, x2, y2;  // inclusive
-  };
-  std::vector<Area> marked_;  // the areas marked in round markedRound_
-  std::int32_t markedRound_ = 0;
+  std::vector<Area> skipped_;
 
   std::vector<std::uint32_t> probeSums_;  // [column][row][probe row]
   std::vector<std::int32_t> stamps_;      // [column][row]

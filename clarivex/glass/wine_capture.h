@@ -7,17 +7,27 @@
 // with 20 idle frames at 1920 x 1080: 28 cells captured again in every 80 ms
 // pass, 200 passes out of 200, with nothing on screen changing.
 //
-// Under Wine only, the change checks therefore leave out the areas of the
-// frames' glass (ScreenCacheCore::ChecksSkipMarkedAreas). Nothing is lost:
-// what lies behind the glass cannot be seen in a Wine capture anyway, and
-// changes around the glass are still found. The capture and the blur stay as
-// they are. This can go when a Wine capture of the desktop no longer shows
+// Under Wine only, the change checks therefore leave out the areas of this
+// program's own visible windows (ScreenCacheCore::SkipInChecks). Nothing is
+// lost: what lies behind our glass cannot be seen in a Wine capture anyway,
+// and changes around the glass are still found. The capture and the blur stay
+// as they are. This can go when a Wine capture of the desktop no longer shows
 // this process's layered windows.
 #pragma once
 
+#include <windows.h>
+
+#include <vector>
+
+#include "screen_cache_core.h"
+
 namespace clarivex {
 
-// Whether a capture of the desktop shows this program's own layered windows.
+// Whether a capture of the desktop shows this program's own windows.
 bool CaptureShowsOwnGlass();
+
+// Where the capture shows our own windows: the screen rectangles of this
+// thread's visible top-level windows when CaptureShowsOwnGlass, else none.
+std::vector<glass::ScreenCacheCore::Area> OwnWindowsInCapture();
 
 }  // namespace clarivex

@@ -342,7 +342,13 @@ std::vector<PassRecord> RunPasses(int perRead, bool skipMarked, const std::vecto
                                   const std::vector<ScreenChange>& changes, int passes) {
   ScreenCacheCore cache(1024, 768);
   cache.ProbeCellsPerRead = perRead;
-  cache.ChecksSkipMarkedAreas = skipMarked;
+  if (skipMarked) {
+    std::vector<ScreenCacheCore::Area> glass;
+    for (const ScreenRect& target : targets) {
+      for (const CornerRect& band : FrameMarkRegions(target)) glass.push_back({band.x1, band.y1, band.x2, band.y2});
+    }
+    cache.SkipInChecks(glass);
+  }
   FakeScreen screen(1024, 768, 31);
   PixelImage light = testing::RandomImage(1024 + 7, 768 + 7, 32);
   cache.LightingEnabled = true;
@@ -474,31 +480,31 @@ TEST(ScreenCacheCore, BlackCellIsStoredOnItsFirstCheck) {
   EXPECT_EQ(screen.BlockCaptures(), 1);
 }
 
-// Where the capture shows the frames' own glass, the checks can leave the
-// marked areas out: a change there (our own drawing) is not taken for a
-// change of the screen, while a change elsewhere in the same cell still is.
-TEST(ScreenCacheCore, ChecksCanLeaveTheMarkedAreasOut) {
+// Where the capture shows the frames' own glass, the checks can leave its
+// areas out: a change there (our own drawing) is not taken for a change of
+// the screen, while a change elsewhere in the same cell still is.
+TEST(ScreenCacheCore, ChecksCanLeaveAreasOut) {
   struct Case {
-    bool skipMarked;
+    bool skip;
     int x, y;  // the changed pixel, in cell (2, 2)
     bool noticed;
   };
   const Case cases[] = {
-      {true, 210, 250, false},  // inside the band
+      {true, 210, 250, false},  // inside the area
       {true, 260, 250, true},   // beside it
       {false, 210, 250, true},
-      {true, 200, 230, false},  // on the band's edges, both included
+      {true, 200, 230, false},  // on the area's edges, both included
       {true, 220, 270, false},
   };
   for (const Case& c : cases) {
     ScreenCacheCore cache(1024, 768);
-    cache.ChecksSkipMarkedAreas = c.skipMarked;
+    if (c.skip) cache.SkipInChecks({{200, 230, 220, 270}, {-50, 700, 2000, 900}});
     FakeScreen screen(1024, 768, 36);
     int stores = 0;
     const auto pass = [&] {
       screen.captures.clear();
       cache.NextRound();
-      cache.MarkRegion(200, 230, 220, 270);  // a band within cell (2, 2)
+      cache.MarkRegion(200, 200, 280, 280);  // cell (2, 2)
       cache.RecomputeMarked(screen);
       cache.NextRound();
       stores += screen.BlockCaptures();
@@ -507,7 +513,7 @@ TEST(ScreenCacheCore, ChecksCanLeaveTheMarkedAreasOut) {
     ASSERT_EQ(stores, 1);
     screen.image.At(c.x, c.y) ^= 0x00FFFFFFu;
     for (int i = 0; i < 96; ++i) pass();
-    EXPECT_EQ(stores, c.noticed ? 2 : 1) << c.x << ", " << c.y << " skip " << c.skipMarked;
+    EXPECT_EQ(stores, c.noticed ? 2 : 1) << c.x << ", " << c.y << " skip " << c.skip;
   }
 }
 
