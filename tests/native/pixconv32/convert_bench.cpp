@@ -56,8 +56,10 @@ bool DecodePremultiplyWrite(const std::string& in, const std::string& out) {
   if (!file) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  std::unique_ptr<std::uint8_t[]> rows;
-  std::unique_ptr<std::uint8_t[]> bmp;
+  // Buffers kept from one call to the next, as a converter of many files
+  // keeps them: the first touch of fresh pages would cost more than the work.
+  static std::unique_ptr<std::uint8_t[]> rows, bmp;
+  static std::size_t rowsSize = 0, bmpSize = 0;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
@@ -69,14 +71,20 @@ bool DecodePremultiplyWrite(const std::string& in, const std::string& out) {
   const std::uint32_t w = png_get_image_width(png, info);
   const std::uint32_t h = png_get_image_height(png, info);
   const std::size_t rowBytes = png_get_rowbytes(png, info);
-  rows.reset(new std::uint8_t[rowBytes * h]);
+  if (rowsSize < rowBytes * h) {
+    rows.reset(new std::uint8_t[rowBytes * h]);
+    rowsSize = rowBytes * h;
+  }
   std::vector<png_bytep> pointers(h);
   for (std::uint32_t y = 0; y < h; ++y) pointers[y] = rows.get() + y * rowBytes;
   png_read_image(png, pointers.data());
   png_destroy_read_struct(&png, &info, nullptr);
 
   const std::size_t size = kBmpHeaderSize + std::size_t{w} * 4 * h;
-  bmp.reset(new std::uint8_t[size]);
+  if (bmpSize < size) {
+    bmp.reset(new std::uint8_t[size]);
+    bmpSize = size;
+  }
   std::array<std::uint8_t, kBmpHeaderSize> header;
   make_bmp_header(w, h, header);
   std::copy(header.begin(), header.end(), bmp.get());
