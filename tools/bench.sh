@@ -81,7 +81,7 @@ run() { (cd "$bin" && $wine "$@" </dev/null >"$out" 2>&1) || true; grep -v '^win
 # Processes of this session only: other Wine prefixes on the machine run
 # programs of the same names.
 in_prefix() {  # PID
-  tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"
+  tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"
 }
 pid_of() {  # PATTERN: the first process of this prefix whose command line matches
   local p
