@@ -85,9 +85,14 @@ void ScreenCacheCore::RecomputeMarked(ScreenSource& screen) {
         ++c;
         continue;
       }
+      // One read spans every marked cell of this row that it can reach:
+      // reading the unmarked cells between them costs less than another
+      // request would.
       int last = c;
-      while (last + 1 < Columns && last + 1 - c < perRead && stamps_[CellIndex(last + 1, r)] == Round) ++last;
-      CheckRun(r, c, last, screen);
+      for (int next = c + 1; next < Columns && next - c < perRead; ++next) {
+        if (stamps_[CellIndex(next, r)] == Round) last = next;
+      }
+      CheckRun(r, c, last, true, screen);
       c = last + 1;
     }
   }
@@ -97,11 +102,11 @@ void ScreenCacheCore::RecomputeMarked(ScreenSource& screen) {
 
 void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
   if (!InGrid(column, row)) return;
-  CheckRun(row, column, column, screen);
+  CheckRun(row, column, column, false, screen);
   AdvanceProbeRow();
 }
 
-void ScreenCacheCore::CheckRun(int row, int first, int last, ScreenSource& screen) {
+void ScreenCacheCore::CheckRun(int row, int first, int last, bool markedOnly, ScreenSource& screen) {
   EnsureImages();
   // Only on-screen pixels are read and summed: what a device context
   // returns past the screen's edge is not the screen, and may not even stay
@@ -114,12 +119,13 @@ void ScreenCacheCore::CheckRun(int row, int first, int last, ScreenSource& scree
   const std::uint32_t* words = RowWords(probe_, 0);
 
   for (int c = first; c <= last; ++c) {
+    const std::size_t cell = CellIndex(c, row);
+    if (markedOnly && stamps_[cell] != Round) continue;
     std::uint32_t sum = 0;
     if (onScreen) {
       const int begin = (c - first) * CellWidth;
       sum = RowSum(words + begin, x + begin, y, std::min(CellWidth, width - begin));
     }
-    const std::size_t cell = CellIndex(c, row);
     const std::uint32_t storedSum = probeSums_[cell * kCellSize + static_cast<std::size_t>(ProbeRow)];
     // A cell never stored is captured whatever it sums to: a black part of
     // the screen sums to the zero that every checksum starts with, yet its

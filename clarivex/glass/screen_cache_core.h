@@ -19,9 +19,9 @@ namespace clarivex::glass {
 // (ProbeRow, within the cell), and ProbeRow moves on by one per pass, so
 // every row of a cell that stays marked is sampled once in 96 passes however
 // many cells are marked. Because the marked cells of one row of the grid
-// sample one screen row, each run of adjacent marked cells is read with a
-// single request: a screen read costs about the same for 96 pixels as for a
-// whole screen row, so requests, not pixels, are what idle refreshes cost.
+// sample one screen row, they are all read with a single request: a screen
+// read costs about the same for 96 pixels as for a whole screen row, so
+// requests, not pixels, are what idle refreshes cost.
 //
 // The images are owned here unless the caller attaches its own (for
 // instance the pixels of DIB sections), which must stay valid. Owned images
@@ -44,7 +44,7 @@ class ScreenCacheCore {
   const int Rows;     // cells down, at most 80
 
   int ProbeRow = 0;  // the row within a cell that the next pass samples
-  // At most this many adjacent cells share one probe read (1: a read per
+  // How many cells of a row one probe read spans at most (1: a read per
   // cell). The cache holds the same pixels either way.
   int ProbeCellsPerRead = kMaxCells;
   // A screen rectangle by its corners, both included.
@@ -89,8 +89,8 @@ class ScreenCacheCore {
   bool IsMarked(int column, int row) const;
 
   // Checks every cell stamped in this round (row by row of the grid, one
-  // probe read per run of adjacent marked cells), then advances ProbeRow and
-  // Round.
+  // probe read from the first to the last marked cell of each row), then
+  // advances ProbeRow and Round.
   void RecomputeMarked(ScreenSource& screen);
 
   // A pass over one cell: samples row ProbeRow of the cell; when the cell was
@@ -120,8 +120,9 @@ class ScreenCacheCore {
            static_cast<std::size_t>(row);
   }
   void EnsureImages();
-  // Checks cells first .. last of one grid row against one probe read.
-  void CheckRun(int row, int first, int last, ScreenSource& screen);
+  // Checks cells first .. last of one grid row (with markedOnly, those
+  // marked in this round) against one probe read.
+  void CheckRun(int row, int first, int last, bool markedOnly, ScreenSource& screen);
   void StoreCell(int column, int row, ScreenSource& screen);
   void AdvanceProbeRow() { ProbeRow = ProbeRow + 1 >= CellHeight ? 0 : ProbeRow + 1; }
   // The checksum of screen pixels x .. x + width - 1 of screen row y, held in

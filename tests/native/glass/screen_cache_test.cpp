@@ -75,9 +75,10 @@ TEST(ScreenCacheCore, MarkRegionTruncatesAndClips) {
   }
 }
 
-// One pass reads one probe row per run of adjacent cells marked in this
-// round, at the same row of every cell, and the next pass reads the next row.
-TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerRunOfMarkedCells) {
+// One pass reads one probe row per row of the grid, from its first to its
+// last cell marked in this round, at the same row of every cell, and checks
+// only the marked cells; the next pass reads the next row.
+TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerGridRow) {
   ScreenCacheCore cache(1024, 768);
   FakeScreen screen(1024, 768, 4);
   cache.MarkRegion(500, 500, 500, 500);  // cell (5, 5), in round 1 only
@@ -99,10 +100,10 @@ TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerRunOfMarkedCells) {
     if (c.height == 1) reads.push_back({c.x, c.y, c.width});
   }
   const std::vector<Read> expected = {
-      {192, 288 + 5, 192}, {576, 288 + 5, 1024 - 576}, {192, 384 + 5, 192}, {0, 672 + 5, 96}};
+      {192, 288 + 5, 1024 - 192}, {192, 384 + 5, 192}, {0, 672 + 5, 96}};
   EXPECT_EQ(reads.size(), expected.size());
   EXPECT_TRUE(reads == expected);
-  EXPECT_EQ(screen.BlockCaptures(), 10);  // every cell is new
+  EXPECT_EQ(screen.BlockCaptures(), 10);  // every marked cell is new; cells (4..5, 3) are not marked
 
   // Probe rows past the screen's bottom are not read: on a 700-pixel screen
   // rows 0 .. 27 of the cells of grid row 7 are on screen.

@@ -137,8 +137,8 @@ int Pass() {
     bench.engine->RefreshFrames();
   }
   // What the cache refresh spends on reading the screen: one probe row per
-  // run of adjacent marked cells, timed right after each pass so that both
-  // see the same load on the machine.
+  // row of the grid, from its first to its last marked cell, timed right
+  // after each pass so that both see the same load on the machine.
   clarivex::ScreenCache& c = *bench.engine->Cache;
   int marked = 0;
   c.NextRound();
@@ -156,7 +156,7 @@ int Pass() {
     for (int col = 0; col < c.Columns; ++col) {
       if (!c.IsMarked(col, row)) continue;
       ++marked;
-      if (col > 0 && c.IsMarked(col - 1, row)) {
+      if (!runs.empty() && runs.back().y == row * 96) {
         runs.back().width = std::min(96 * (col + 1), c.ScreenWidth) - runs.back().x;
       } else {
         runs.push_back({col * 96, row * 96, std::min(96, c.ScreenWidth - col * 96)});
