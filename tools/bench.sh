@@ -177,9 +177,11 @@ if wanted idle; then
     local pid="" i
     for _ in $(seq 100); do pid=$(pid_of 'clarivex\.exe' || true); [[ -n "$pid" ]] && break; sleep 0.1; done
     sleep 6  # the start sequence: fade-in, conversion, welcome notice
+    # Windows opened in quick succession are not all decorated yet (0.4 s
+    # apart, 8 of 20 were): 1.2 s apart, 19 or 20 are.
     for i in $(seq 0 19); do
       $wine "$bin/puppet.exe" --title "Idle$i" --rect $((40 + (i % 5) * 370)) $((60 + (i / 5) * 250)) 300 180 </dev/null >/dev/null 2>&1 &
-      sleep 0.4
+      sleep 1.2
     done
     sleep 5
     local trivial; trivial=$(pid_of 'Idle0')
