@@ -1,71 +1,211 @@
 #!/usr/bin/env bash
 # Measures what the speed and memory targets speak of and prints the
 # figures: the native Google Benchmark programs, then the Windows-side
-# harnesses under Wine (dispatch, maintenance pass, strip update), the main
-# program's idle CPU share and resident size with 20 frames at 1920 x 1080,
-# and a soak of 500 windows. Nothing here passes or fails on a figure.
-#   bash tools/bench.sh [--quick]   (--quick: 60 soak windows, 20 s idle)
+# harnesses under Wine (dispatch, maintenance pass, strip update), the
+# converter against ImageMagick, the idle CPU of the main program with the X
+# server and the Wine server it keeps busy, resident size with 20 frames at
+# 1920 x 1080, and a soak of 500 windows. Nothing here passes or fails on a
+# figure.
+#   bash tools/bench.sh [--quick] [--only native|harness|converter|idle|soak]...
+#                       [--win64-build DIR]
+#   --quick: 60 soak windows, 20 s idle, 3 converter pairs
+#   --win64-build: measure the Windows programs of another win64 build folder
+#     (its bin/ and its installed testdist/), without building anything
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-quick=0; [[ "${1:-}" == "--quick" ]] && quick=1
-
-bash tools/setup.sh
-for preset in native win64; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" >"build/$preset/build.log" 2>&1 || { tail -n 40 "build/$preset/build.log"; exit 1; }
+quick=0
+only=()
+win64="$root/build/win64"
+prebuilt=0
+while (($#)); do
+  case "$1" in
+    --quick) quick=1 ;;
+    --only) only+=("$2"); shift ;;
+    --win64-build) win64=$(cd "$2" && pwd); prebuilt=1; shift ;;
+    *) echo "usage: bash tools/bench.sh [--quick] [--only native|harness|converter|idle|soak]... [--win64-build DIR]" >&2
+       exit 2 ;;
+  esac
+  shift
 done
-cmake --install build/win64 --prefix build/win64/testdist >/dev/null
+wanted() { ((${#only[@]} == 0)) || [[ " ${only[*]} " == *" $1 "* ]]; }
 
-echo "== native benchmarks"
-for bench in $(find build/native -name '*_bench' -type f -executable | sort); do
-  echo "-- $bench"
-  (cd "$(dirname "$bench")" && "./$(basename "$bench")" --benchmark_min_time=0.2 2>/dev/null)
-done
+if ((!prebuilt)); then
+  bash tools/setup.sh
+  for preset in native win64; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" >"build/$preset/build.log" 2>&1 || { tail -n 40 "build/$preset/build.log"; exit 1; }
+  done
+  cmake --install build/win64 --prefix build/win64/testdist >/dev/null
+fi
+
+echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+
+if wanted native && ((!prebuilt)); then
+  echo "== native benchmarks"
+  for bench in $(find build/native -name '*_bench' -type f -executable | sort); do
+    echo "-- $bench"
+    (cd "$(dirname "$bench")" && "./$(basename "$bench")" --benchmark_min_time=0.2 2>/dev/null)
+  done
+fi
+
+wanted harness || wanted converter || wanted idle || wanted soak || exit 0
 
 echo "== Windows side under Wine"
-export CLARIVEX_SCREEN=1920x1080x24
 source tools/wine-session.sh
-wine_session_start "$root/build/win64/wineprefix"
+prefix="$win64/wineprefix"
+export CLARIVEX_SCREEN=1920x1080x24
 wine=/usr/lib/wine/wine64
-bin="$root/build/win64/bin"
+bin="$win64/bin"
+dist="$win64/testdist"
+hz=$(getconf CLK_TCK)
 # Programs write to a file, not a pipe: processes they start (the welcome
 # notice) would hold a pipe open for as long as they live.
 out=$(mktemp)
+scratch=$(mktemp -d)
+cleanup() {
+  if [[ -n "${WINEPREFIX:-}" ]]; then wine_session_stop; fi
+  rm -rf "$out" "$scratch"
+}
+# Every session this script starts is stopped again, its Xvfb included,
+# before the next one starts and when the script ends.
+session() {
+  if [[ -n "${WINEPREFIX:-}" ]]; then wine_session_stop; fi
+  unset WINE_SESSION_XVFB_PID
+  wine_session_start "$prefix"
+  trap cleanup EXIT
+}
+session
 run() { (cd "$bin" && $wine "$@" </dev/null >"$out" 2>&1) || true; grep -v '^wine:' "$out"; }
-run engine_harness.exe dispatch
-run engine_harness.exe pass
-run strip_update_bench.exe
 
-# Idle CPU share and resident size of the whole program with 20 frames.
-cd "$root/build/win64/testdist"
-printf '$blur_enabled=1;\r\n$lighting_enabled=1;\r\n$lighting_num=0;\r\n' > clarivex_config
-$wine clarivex.exe </dev/null >/dev/null 2>&1 &
-sleep 6
-for i in $(seq 0 19); do
-  $wine "$bin/puppet.exe" --title "Idle$i" --rect $((40 + (i % 5) * 370)) $((60 + (i / 5) * 250)) 300 180 </dev/null >/dev/null 2>&1 &
-  sleep 0.4
-done
-sleep 5
-pid=$(pgrep -f 'clarivex.exe' | head -n1)
-trivial=$(pgrep -f 'Idle0' | head -n1)
-idle_seconds=60; ((quick)) && idle_seconds=20
+# Processes of this session only: other Wine prefixes on the machine run
+# programs of the same names.
+in_prefix() {  # PID
+  tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"
+}
+pid_of() {  # PATTERN: the first process of this prefix whose command line matches
+  local p
+  for p in $(pgrep -f "$1" || true); do
+    if in_prefix "$p"; then echo "$p"; return 0; fi
+  done
+  return 1
+}
+wineserver_pid() {
+  local p
+  for p in $(pgrep wineserver || true); do
+    if in_prefix "$p"; then echo "$p"; return 0; fi
+  done
+  return 1
+}
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-t0=$(ticks "$pid"); sleep "$idle_seconds"; t1=$(ticks "$pid")
-hz=$(getconf CLK_TCK)
 rss() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
-echo "clarivex.exe with 20 frames at 1920x1080, blur and lighting on:"
-awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$idle_seconds" \
-  'BEGIN { printf "  idle CPU share over %d s: %.1f %% of one core\n", s, 100 * (b - a) / hz / s }'
-echo "  resident size $(rss "$pid") KiB; a trivial program (puppet.exe) $(rss "$trivial") KiB;" \
-     "difference $(( ($(rss "$pid") - $(rss "$trivial")) / 1024 )) MiB"
-wineserver -k 2>/dev/null || true
-sleep 1
-wine_session_start "$root/build/win64/wineprefix"
 
-soak=500; ((quick)) && soak=60
-run engine_harness.exe churn 200
-run engine_harness.exe churn 200 bare
-run engine_harness.exe churn 200 strips
-run engine_harness.exe soak "$soak"
-rm -f "$out"
+if wanted harness; then
+  run engine_harness.exe dispatch
+  run engine_harness.exe pass
+  run strip_update_bench.exe
+fi
+
+if wanted converter; then
+  # pixconv32 quiet over the skin set (one process, as the main program runs
+  # it) against ImageMagick's own convert writing the same premultiplied
+  # 32-bit BMP of each file (one process per file), in alternating pairs.
+  # CPU time is the children's own (getrusage), wall time as seen here; the
+  # Wine server's share for pixconv32 is counted too.
+  pairs=5; ((quick)) && pairs=3
+  measure() {  # LABEL COMMAND...: prints "cpu wall" in seconds
+    python3 - "$@" <<'PY'
+import os, resource, subprocess, sys, time
+before = resource.getrusage(resource.RUSAGE_CHILDREN)
+start = time.monotonic()
+subprocess.run(sys.argv[1:], check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+wall = time.monotonic() - start
+after = resource.getrusage(resource.RUSAGE_CHILDREN)
+print(f"{after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime:.4f} {wall:.4f}")
+PY
+  }
+  converter_pairs() {  # LABEL SOURCE_DIR: pixconv32 in a folder of its own
+    local label=$1 src=$2 folder="$scratch/$1"
+    mkdir -p "$folder/RuntimeCache/BmpGenerate" "$folder/Src" "$folder/im"
+    cp "$dist/pixconv32.exe" "$folder/"
+    cp "$src"/*.png "$folder/Src/"
+    printf 'Src\r\nRuntimeCache\\BmpGenerate\r\n' >"$folder/pixconv32_config"
+    local im_script="$folder/im.sh"
+    {
+      echo 'set -e'
+      for f in "$folder"/Src/*.png; do
+        echo "/usr/bin/convert '$f' -alpha Associate -alpha on -define bmp:format=bmp4 'BMP:$folder/im/$(basename "${f%.png}").bmp'"
+      done
+    } >"$im_script"
+    local ws; ws=$(wineserver_pid)
+    measure $wine "$folder/pixconv32.exe" quiet >/dev/null  # warm the files and Wine
+    local pc_cpu=0 pc_wall=0 ws_cpu=0 im_cpu=0 im_wall=0
+    for _ in $(seq "$pairs"); do
+      local w0; w0=$(ticks "$ws")
+      read -r c w < <(measure $wine "$folder/pixconv32.exe" quiet)
+      local w1; w1=$(ticks "$ws")
+      pc_cpu=$(awk -v a="$pc_cpu" -v b="$c" 'BEGIN{print a+b}')
+      pc_wall=$(awk -v a="$pc_wall" -v b="$w" 'BEGIN{print a+b}')
+      ws_cpu=$(awk -v a="$ws_cpu" -v t="$((w1 - w0))" -v hz="$hz" 'BEGIN{print a + t/hz}')
+      read -r c w < <(measure bash "$im_script")
+      im_cpu=$(awk -v a="$im_cpu" -v b="$c" 'BEGIN{print a+b}')
+      im_wall=$(awk -v a="$im_wall" -v b="$w" 'BEGIN{print a+b}')
+    done
+    awk -v l="$label" -v n="$pairs" -v pc="$pc_cpu" -v pw="$pc_wall" -v ws="$ws_cpu" -v ic="$im_cpu" -v iw="$im_wall" 'BEGIN {
+      printf "  %-22s pixconv32 quiet: %.3f s CPU (+%.3f s wineserver), %.3f s wall | ImageMagick: %.3f s CPU, %.3f s wall | ratio CPU %.2fx (with wineserver %.2fx), wall %.2fx\n",
+        l, pc/n, ws/n, pw/n, ic/n, iw/n, ic/pc, ic/(pc+ws), iw/pw }'
+  }
+  echo "Converter, mean of $pairs paired runs (ratio: ImageMagick / pixconv32):"
+  converter_pairs skin-set "$root/skin"
+  mkdir -p "$scratch/lighting-only-src"
+  cp "$root/skin/Lighting_0.png" "$scratch/lighting-only-src/"
+  converter_pairs lighting-image "$scratch/lighting-only-src"
+fi
+
+if wanted idle; then
+  # Idle cost with 20 frames at 1920 x 1080, nothing changing on screen:
+  # CPU time of clarivex.exe, of the X server and of the Wine server over the
+  # same interval, blur and lighting on, then blur off.
+  idle_seconds=60; ((quick)) && idle_seconds=20
+  idle_run() {  # BLUR(0|1)
+    session
+    local xvfb=$WINE_SESSION_XVFB_PID ws
+    ws=$(wineserver_pid)
+    cd "$dist"
+    printf '$blur_enabled=%d;\r\n$lighting_enabled=1;\r\n$lighting_num=0;\r\n' "$1" >clarivex_config
+    $wine clarivex.exe </dev/null >/dev/null 2>&1 &
+    local pid="" i
+    for _ in $(seq 100); do pid=$(pid_of 'clarivex\.exe' || true); [[ -n "$pid" ]] && break; sleep 0.1; done
+    sleep 6  # the start sequence: fade-in, conversion, welcome notice
+    # Windows opened in quick succession are not all decorated yet (0.4 s
+    # apart, 8 of 20 were): 1.2 s apart, 19 or 20 are.
+    for i in $(seq 0 19); do
+      $wine "$bin/puppet.exe" --title "Idle$i" --rect $((40 + (i % 5) * 370)) $((60 + (i / 5) * 250)) 300 180 </dev/null >/dev/null 2>&1 &
+      sleep 1.2
+    done
+    sleep 5
+    local trivial; trivial=$(pid_of 'Idle0')
+    local a0 x0 s0 a1 x1 s1
+    a0=$(ticks "$pid"); x0=$(ticks "$xvfb"); s0=$(ticks "$ws")
+    sleep "$idle_seconds"
+    a1=$(ticks "$pid"); x1=$(ticks "$xvfb"); s1=$(ticks "$ws")
+    echo "clarivex.exe with 20 frames at 1920x1080, blur $([[ $1 == 1 ]] && echo on || echo off), lighting on, idle for $idle_seconds s:"
+    awk -v a="$((a1 - a0))" -v x="$((x1 - x0))" -v s="$((s1 - s0))" -v hz="$hz" -v t="$idle_seconds" 'BEGIN {
+      f = 100 / hz / t
+      printf "  CPU share of one core: clarivex.exe %.2f %%, Xvfb %.2f %%, wineserver %.2f %%, together %.2f %%\n", a*f, x*f, s*f, (a+x+s)*f }'
+    echo "  resident size $(rss "$pid") KiB; a trivial program (puppet.exe) $(rss "$trivial") KiB;" \
+         "difference $(( ($(rss "$pid") - $(rss "$trivial")) / 1024 )) MiB"
+    cd "$root"
+  }
+  idle_run 1
+  idle_run 0
+fi
+
+if wanted soak; then
+  session
+  soak=500; ((quick)) && soak=60
+  run engine_harness.exe churn 200
+  run engine_harness.exe churn 200 bare
+  run engine_harness.exe churn 200 strips
+  run engine_harness.exe soak "$soak"
+fi

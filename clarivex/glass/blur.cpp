@@ -27,13 +27,15 @@ namespace {
 // the plain four-assignment loop, bit for bit.
 
 constexpr std::uint32_t kEvenBits = 0xFEFEFEFEu;
-constexpr int kWidth = 4;  // values per vector
+constexpr int kWidth = 4;      // values per SSE2 vector, and per tile that moves pixels in and out
+constexpr int kWideWidth = 8;  // values per AVX2 vector
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+typedef std::uint32_t WideLanes __attribute__((vector_size(32)));
 
 class SkewedGrid {
  public:
   SkewedGrid(std::vector<std::uint32_t>& storage, int w, int h)
-      : stride_(h + 2 * kWidth),                 // vector reads reach y + 5
+      : stride_(h + 2 * kWideWidth),             // vector reads reach y + 2 * lanes - 3
         diagonals_((w - 1) + 2 * (h - 1) + 5) {  // and d + 3
     const std::size_t size =
         static_cast<std::size_t>(stride_) * static_cast<std::size_t>(diagonals_);
@@ -49,45 +51,100 @@ class SkewedGrid {
   std::uint32_t* cells_ = nullptr;
 };
 
-void SmoothPass(const SkewedGrid& g, int w, int h) {
+// Pair values of one diagonal of one pass, with vectors V of n values.
+template <typename V, int n>
+[[gnu::always_inline]] inline void SmoothDiagonal(const SkewedGrid& g, int w, int h, int d) {
+  V even;
+  for (int i = 0; i < n; ++i) even[i] = kEvenBits;
   const int last = w - 3;  // the last square's column
-  for (int x = 2; x <= w - 2; ++x) g.At(x, 0) = g.At(x, 1);
+  const int yLow = std::max(1, (d - last + 1) / 2);  // pairs with x <= last
+  const int yHigh = std::min(h - 3, (d - 2) / 2);    // pairs with x >= 2
+  if (yLow > yHigh) return;
+  const std::uint32_t* before = g.Diagonal(d - 1);
+  const std::uint32_t* ahead = g.Diagonal(d + 3);
+  std::uint32_t* here = g.Diagonal(d);
 
-  Lanes even;
-  for (int i = 0; i < kWidth; ++i) even[i] = kEvenBits;
-  for (int d = 4; d <= last + 2 * (h - 3); ++d) {
-    const int yLow = std::max(1, (d - last + 1) / 2);  // pairs with x <= last
-    const int yHigh = std::min(h - 3, (d - 2) / 2);    // pairs with x >= 2
-    if (yLow > yHigh) continue;
-    const std::uint32_t* before = g.Diagonal(d - 1);
-    const std::uint32_t* ahead = g.Diagonal(d + 3);
-    std::uint32_t* here = g.Diagonal(d);
+  // Lanes past yHigh compute columns left of 2, which nothing reads, and
+  // rows from h - 2 down, which are rewritten after their last reader.
+  for (int y = yLow; y <= yHigh; y += n) {
+    V v, a, b;
+    std::memcpy(&v, before + y, sizeof v);
+    std::memcpy(&a, before + y - 1, sizeof a);
+    std::memcpy(&b, ahead + y + 1, sizeof b);
+    v &= even;
+    const V t = ((v + (b & even)) >> 1) & even;
+    const V u = (((a & even) + v) >> 1) & even;
+    const V result = (t + u) >> 1;
+    std::memcpy(here + y, &result, sizeof result);
+  }
 
-    // Lanes past yHigh compute columns left of 2, which nothing reads, and
-    // rows from h - 2 down, which the pass rewrites or never keeps.
-    for (int y = yLow; y <= yHigh; y += kWidth) {
-      Lanes v, a, b;
-      std::memcpy(&v, before + y, sizeof v);
-      std::memcpy(&a, before + y - 1, sizeof a);
-      std::memcpy(&b, ahead + y + 1, sizeof b);
-      v &= even;
-      const Lanes t = ((v + (b & even)) >> 1) & even;
-      const Lanes u = (((a & even) + v) >> 1) & even;
-      const Lanes result = (t + u) >> 1;
-      std::memcpy(here + y, &result, sizeof result);
-    }
+  // The pair that starts on this diagonal (x == 2) has no running value yet.
+  if ((d & 1) == 0 && yHigh == (d - 2) / 2) {
+    const int y = yHigh;
+    here[y] = Half(Half(g.At(2, y - 1), g.At(3, y + 1)), Half(g.At(3, y - 1), g.At(2, y + 1)));
+  }
+  // The pair that ends on it (x == last) leaves its value in column w - 2.
+  if (((d - last) & 1) == 0 && yLow == (d - last) / 2) {
+    g.At(last + 1, yLow) = here[yLow];
+  }
+}
 
-    // The pair that starts on this diagonal (x == 2) has no running value yet.
-    if ((d & 1) == 0 && yHigh == (d - 2) / 2) {
-      const int y = yHigh;
-      here[y] = Half(Half(g.At(2, y - 1), g.At(3, y + 1)), Half(g.At(3, y - 1), g.At(2, y + 1)));
-    }
-    // The pair that ends on it (x == last) leaves its value in column w - 2.
-    if (((d - last) & 1) == 0 && yLow == (d - last) / 2) {
-      g.At(last + 1, yLow) = here[yLow];
+// The three passes, run side by side. Each diagonal of a pass waits for the
+// diagonal before it, so one pass alone leaves the processor mostly waiting;
+// but a pass only needs the previous pass's diagonals up to three ahead of
+// its own, so the passes can follow each other a few diagonals apart and
+// their three chains overlap. What a pass does at its ends is done column by
+// column as soon as the column is final and no reader of the old value is
+// left: row 0 (the row above pair 1, which starts the next pass as row 1
+// ended this one) and row h - 2 (which repeats row h - 3).
+//
+// Inlined into each caller, so that the AVX2 caller compiles it with AVX2 and
+// the plain one with the baseline instruction set.
+template <typename V, int n>
+[[gnu::always_inline]] inline void SmoothPassesWith(const SkewedGrid& g, int w, int h) {
+  constexpr int kPasses = 3;
+  constexpr int kLag = 6;  // diagonals between one pass and the next
+  const int first = 4;
+  const int lastDiagonal = (w - 3) + 2 * (h - 3);
+  const auto copyRow = [&](int to, int from, int x) {
+    if (x >= 2 && x <= w - 2) g.At(x, to) = g.At(x, from);
+  };
+  for (int x = 2; x <= w - 2; ++x) copyRow(0, 1, x);
+  for (int t = first; t <= lastDiagonal + (kPasses - 1) * kLag; ++t) {
+    for (int pass = 0; pass < kPasses; ++pass) {
+      const int d = t - pass * kLag;
+      if (d < first || d > lastDiagonal) continue;
+      SmoothDiagonal<V, n>(g, w, h, d);
+      // Row 1 of column d - 2 is final now, and this pass has read row 0 there.
+      if (pass + 1 < kPasses) copyRow(0, 1, d - 2);
+      // Diagonal d holds row h - 2 of column d - 2 (h - 2): no lane of this
+      // pass writes it again, and row h - 3 there is final.
+      copyRow(h - 2, h - 3, d - 2 * (h - 2));
+      if (d == lastDiagonal) {
+        for (int x = d - 1; x <= w - 2; ++x) {
+          if (pass + 1 < kPasses) copyRow(0, 1, x);
+        }
+        for (int x = d - 2 * (h - 2) + 1; x <= w - 2; ++x) copyRow(h - 2, h - 3, x);
+      }
     }
   }
-  for (int x = 2; x <= w - 2; ++x) g.At(x, h - 2) = g.At(x, h - 3);
+}
+
+void SmoothPasses(const SkewedGrid& g, int w, int h) { SmoothPassesWith<Lanes, kWidth>(g, w, h); }
+
+// Eight values at a time: a diagonal has up to 50 independent values. Only
+// called where the processor has AVX2.
+__attribute__((target("avx2"))) void SmoothPassesAvx2(const SkewedGrid& g, int w, int h) {
+  SmoothPassesWith<WideLanes, kWideWidth>(g, w, h);
+}
+
+bool ProcessorHasAvx2() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
 }
 
 // Transposes four vectors in place: afterwards m[i][j] is the old m[j][i].
@@ -160,11 +217,15 @@ void MoveInterior(const SkewedGrid& g, PixelView block) {
   for (; y0 <= h - 2; ++y0) moveRun(y0, 2, w - 2);
 }
 
-void Smooth(PixelView block) {
+void Smooth(PixelView block, BlurPath path) {
   thread_local std::vector<std::uint32_t> storage;
   const SkewedGrid grid(storage, block.width, block.height);
   MoveInterior<true>(grid, block);
-  for (int pass = 0; pass < 3; ++pass) SmoothPass(grid, block.width, block.height);
+  if (path == BlurPath::Avx2) {
+    SmoothPassesAvx2(grid, block.width, block.height);
+  } else {
+    SmoothPasses(grid, block.width, block.height);
+  }
   MoveInterior<false>(grid, block);
 }
 
@@ -179,9 +240,20 @@ void CopySideColumns(PixelView block) {
 
 }  // namespace
 
+bool BlurPathAvailable(BlurPath path) {
+  static const bool avx2 = ProcessorHasAvx2();
+  return path == BlurPath::Sse2 || avx2;
+}
+
 void BlurBlock(PixelView block, const LightingSource* lighting) {
+  static const BlurPath fastest = BlurPathAvailable(BlurPath::Avx2) ? BlurPath::Avx2 : BlurPath::Sse2;
+  BlurBlockWith(fastest, block, lighting);
+}
+
+void BlurBlockWith(BlurPath path, PixelView block, const LightingSource* lighting) {
   if (block.Empty()) return;
-  if (block.width >= 5 && block.height >= 4) Smooth(block);
+  if (!BlurPathAvailable(path)) path = BlurPath::Sse2;
+  if (block.width >= 5 && block.height >= 4) Smooth(block, path);
   if (block.width >= 3) CopySideColumns(block);
   if (lighting != nullptr) LightBlock(block, *lighting);
 }

@@ -27,6 +27,17 @@ constexpr std::uint32_t Lit(std::uint32_t p, std::uint32_t l) {
 // outwards, then, when `lighting` is given, every pixel of rows 1 to h-2 and
 // columns 2 to w-2 lit by its lighting pixel. The cache uses 104 x 104 blocks
 // of which only pixels 4 to 99 are kept.
+//
+// The same arithmetic has two instruction-set paths with bit-identical
+// results; BlurBlock takes the fastest one the processor has.
 void BlurBlock(PixelView block, const LightingSource* lighting);
+
+enum class BlurPath {
+  Sse2,  // the x86-64 baseline (plain generic vectors elsewhere)
+  Avx2,  // chosen at run time, only where the processor has it
+};
+bool BlurPathAvailable(BlurPath path);
+// BlurBlock on the given path (the baseline one when it is not available).
+void BlurBlockWith(BlurPath path, PixelView block, const LightingSource* lighting);
 
 }  // namespace clarivex::glass

@@ -5,6 +5,7 @@
 #include "bmp_file.h"
 #include "canvas.h"
 #include "lighting.h"
+#include "wine_capture.h"
 
 namespace clarivex {
 
@@ -13,12 +14,18 @@ ScreenCache::ScreenCache(forms::TComponent* owner)
       Owner(owner),
       CacheBmp(std::make_unique<forms::TBitmap>()),
       WorkBmp(std::make_unique<forms::TBitmap>()),
+      ProbeBmp(std::make_unique<forms::TBitmap>()),
       LightingBmp(std::make_unique<forms::TBitmap>()),
-      DesktopDC(GetDesktopWindow()) {
+      DesktopDC(GetDesktopWindow()) {}
+
+void ScreenCache::AllocateBitmaps() {
+  if (WorkBmp->Width() != 0) return;
   CacheBmp->SetSize(ScreenWidth, ScreenHeight);
   WorkBmp->SetSize(WorkSize, WorkSize);
+  ProbeBmp->SetSize(ProbeWidth(), 1);
   if (ScreenWidth > 0 && ScreenHeight > 0) AttachCache(CacheBmp->Pixels());
   AttachWork(WorkBmp->Pixels());
+  if (ProbeWidth() > 0) AttachProbe(ProbeBmp->Pixels());
 }
 
 void ScreenCache::LoadLighting() {
@@ -31,12 +38,20 @@ void ScreenCache::LoadLighting() {
   SetLighting(LightingBmp->Pixels());
 }
 
-void ScreenCache::RecomputeMarked() { glass::ScreenCacheCore::RecomputeMarked(source_); }
+void ScreenCache::RecomputeMarked() {
+  AllocateBitmaps();
+  SkipInChecks(OwnWindowsInCapture());
+  glass::ScreenCacheCore::RecomputeMarked(source_);
+}
 
-void ScreenCache::RecomputeCell(int column, int row) { glass::ScreenCacheCore::RecomputeCell(column, row, source_); }
+void ScreenCache::RecomputeCell(int column, int row) {
+  AllocateBitmaps();
+  glass::ScreenCacheCore::RecomputeCell(column, row, source_);
+}
 
 void ScreenCache::DesktopSource::Capture(int x, int y, glass::PixelView into) {
-  BitBlt(cache_.WorkBmp->Canvas().Handle(), 0, 0, into.width, into.height, cache_.DesktopDC.get(), x, y, SRCCOPY);
+  forms::TBitmap& target = into.data == cache_.ProbeView().data ? *cache_.ProbeBmp : *cache_.WorkBmp;
+  BitBlt(target.Canvas().Handle(), 0, 0, into.width, into.height, cache_.DesktopDC.get(), x, y, SRCCOPY);
   GdiFlush();  // the blur reads the pixels right after
 }
 

@@ -30,18 +30,22 @@ class ScreenCache : public glass::ScreenCacheCore {
   void LoadLighting();
 
   // Checks every cell marked in this round against the screen, then
-  // advances Round.
+  // advances Round. The first call allocates the bitmaps.
   void RecomputeMarked();
   void RecomputeCell(int column, int row);
 
   forms::TComponent* Owner;
+  // Empty until the first refresh: with blur off the program never holds them.
   std::unique_ptr<forms::TBitmap> CacheBmp;     // ScreenWidth x ScreenHeight
   std::unique_ptr<forms::TBitmap> WorkBmp;      // 106 x 106
+  std::unique_ptr<forms::TBitmap> ProbeBmp;     // Columns * 96 x 1
   std::unique_ptr<forms::TBitmap> LightingBmp;  // empty until loaded
   WindowDc DesktopDC;
 
  private:
-  // Copies from the desktop into the work bitmap.
+  void AllocateBitmaps();
+
+  // Copies from the desktop into the work or the probe bitmap.
   class DesktopSource : public glass::ScreenSource {
    public:
     explicit DesktopSource(ScreenCache& cache) : cache_(cache) {}

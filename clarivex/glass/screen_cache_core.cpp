@@ -17,11 +17,7 @@ ScreenCacheCore::ScreenCacheCore(int screenWidth, int screenHeight)
                  0u),
       stamps_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows), 0),
       rewrites_(stamps_.size(), 0),
-      ownedCache_(ScreenWidth, ScreenHeight),
-      ownedWork_(WorkSize, WorkSize) {
-  cache_ = ownedCache_.View();
-  work_ = ownedWork_.View();
-}
+      stored_(stamps_.size(), false) {}
 
 void ScreenCacheCore::AttachCache(PixelView cache) {
   if (cache.width < ScreenWidth || cache.height < ScreenHeight ||
@@ -42,6 +38,29 @@ void ScreenCacheCore::AttachWork(PixelView work) {
   ownedWork_ = PixelBuffer();
 }
 
+void ScreenCacheCore::AttachProbe(PixelView probe) {
+  if (probe.Empty() || probe.width < ProbeWidth()) {
+    throw std::invalid_argument("screen cache: the probe image is narrower than the grid");
+  }
+  probe_ = probe;
+  ownedProbe_ = PixelBuffer();
+}
+
+void ScreenCacheCore::EnsureImages() {
+  if (cache_.data == nullptr && ScreenWidth > 0 && ScreenHeight > 0) {
+    ownedCache_.Resize(ScreenWidth, ScreenHeight);
+    cache_ = ownedCache_.View();
+  }
+  if (work_.Empty()) {
+    ownedWork_.Resize(WorkSize, WorkSize);
+    work_ = ownedWork_.View();
+  }
+  if (probe_.Empty() && ProbeWidth() > 0) {
+    ownedProbe_.Resize(ProbeWidth(), 1);
+    probe_ = ownedProbe_.View();
+  }
+}
+
 void ScreenCacheCore::NextRound() {
   Round = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round) + 1u);
 }
@@ -59,46 +78,116 @@ bool ScreenCacheCore::IsMarked(int column, int row) const {
 }
 
 void ScreenCacheCore::RecomputeMarked(ScreenSource& screen) {
-  for (int c = 0; c < Columns; ++c) {
-    for (int r = 0; r < Rows; ++r) {
-      if (stamps_[CellIndex(c, r)] == Round) RecomputeCell(c, r, screen);
+  const int perRead = std::max(1, ProbeCellsPerRead);
+  for (int r = 0; r < Rows; ++r) {
+    for (int c = 0; c < Columns;) {
+      if (stamps_[CellIndex(c, r)] != Round) {
+        ++c;
+        continue;
+      }
+      // One read spans every marked cell of this row that it can reach:
+      // reading the unmarked cells between them costs less than another
+      // request would.
+      int last = c;
+      for (int next = c + 1; next < Columns && next - c < perRead; ++next) {
+        if (stamps_[CellIndex(next, r)] == Round) last = next;
+      }
+      CheckRun(r, c, last, true, screen);
+      c = last + 1;
     }
   }
+  AdvanceProbeRow();
   NextRound();
 }
 
 void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
   if (!InGrid(column, row)) return;
+  CheckRun(row, column, column, false, screen);
+  AdvanceProbeRow();
+}
+
+void ScreenCacheCore::CheckRun(int row, int first, int last, bool markedOnly, ScreenSource& screen) {
+  EnsureImages();
+  // Only on-screen pixels are read and summed: what a device context
+  // returns past the screen's edge is not the screen, and may not even stay
+  // the same from one read to the next.
+  const int x = first * CellWidth;
+  const int y = row * CellHeight + ProbeRow;
+  const int width = std::min((last + 1) * CellWidth, ScreenWidth) - x;
+  const bool onScreen = y < ScreenHeight && width > 0;
+  if (onScreen) screen.Capture(x, y, SubView(probe_, 0, 0, width, 1));
+  const std::uint32_t* words = RowWords(probe_, 0);
+
+  for (int c = first; c <= last; ++c) {
+    const std::size_t cell = CellIndex(c, row);
+    if (markedOnly && stamps_[cell] != Round) continue;
+    std::uint32_t sum = 0;
+    if (onScreen) {
+      const int begin = (c - first) * CellWidth;
+      sum = RowSum(words + begin, x + begin, y, std::min(CellWidth, width - begin));
+    }
+    const std::uint32_t storedSum = probeSums_[cell * kCellSize + static_cast<std::size_t>(ProbeRow)];
+    // A cell never stored is captured whatever it sums to: a black part of
+    // the screen sums to the zero that every checksum starts with, yet its
+    // blurred and lit image is not black.
+    if (stored_[cell] && sum == storedSum) continue;
+    StoreCell(c, row, screen);
+  }
+}
+
+void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   const int x = column * CellWidth;
   const int y = row * CellHeight;
-
-  // One row of the cell tells whether it changed since it was stored.
-  const PixelView probe = SubView(work_, 0, 0, CellWidth, 1);
-  screen.Capture(x, y + ProbeRow, probe);
-  std::uint32_t sum = 0;
-  const std::uint32_t* pixels = RowWords(probe, 0);
-  for (int i = 0; i < CellWidth; ++i) sum += pixels[i];
-
-  std::uint32_t& stored =
-      probeSums_[CellIndex(column, row) * kCellSize + static_cast<std::size_t>(ProbeRow)];
-  if (sum != stored) {
-    const PixelView block = SubView(work_, 0, 0, BlockSize, BlockSize);
-    screen.Capture(x - Margin, y - Margin, block);
-    CellX = x;
-    CellY = y;
-    const LightingSource lighting{lighting_, CellX, CellY};
-    BlurBlock(block, LightingEnabled ? &lighting : nullptr);
-    screen.Yield();
-    // Only the on-screen part of the cell is stored; the margin only fed
-    // the blur near the cell's edges.
-    CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin,
-               CellWidth, CellHeight);
-    stored = sum;
-    rewrites_[CellIndex(column, row)] = ++rewriteCount_;
-    screen.Yield();
+  const PixelView block = SubView(work_, 0, 0, BlockSize, BlockSize);
+  screen.Capture(x - Margin, y - Margin, block);
+  // The capture holds every row of the cell, so the checksums of all its
+  // rows are taken from it, summed as a probe sums them. Afterwards a probe
+  // of any row finds the cell changed only if the screen changed after this
+  // capture; with only the probed row's checksum renewed, each later probe
+  // of another row would find the old checksum and capture again, up to 96
+  // times for one change.
+  const std::size_t cell = CellIndex(column, row);
+  const int onScreenWidth = std::min(CellWidth, ScreenWidth - x);
+  for (int probeRow = 0; probeRow < CellHeight; ++probeRow) {
+    std::uint32_t sum = 0;
+    if (y + probeRow < ScreenHeight) {
+      sum = RowSum(RowWords(block, Margin + probeRow) + Margin, x, y + probeRow, onScreenWidth);
+    }
+    probeSums_[cell * kCellSize + static_cast<std::size_t>(probeRow)] = sum;
   }
+  CellX = x;
+  CellY = y;
+  const LightingSource lighting{lighting_, CellX, CellY};
+  BlurBlock(block, LightingEnabled ? &lighting : nullptr);
+  screen.Yield();
+  // Only the on-screen part of the cell is stored; the margin only fed the
+  // blur near the cell's edges.
+  CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin, CellWidth,
+             CellHeight);
+  stored_[cell] = true;
+  rewrites_[cell] = ++rewriteCount_;
+  screen.Yield();
+}
 
-  ProbeRow = ProbeRow + 1 == CellHeight ? 0 : ProbeRow + 1;
+std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) const {
+  std::uint32_t sum = 0;
+  if (skipped_.empty()) {
+    for (int i = 0; i < width; ++i) sum += words[i];
+    return sum;
+  }
+  // Few areas, a handful per frame: a mask of the row is simplest.
+  thread_local std::vector<unsigned char> skipped;
+  skipped.assign(static_cast<std::size_t>(width), 0);
+  for (const Area& area : skipped_) {
+    if (y < area.y1 || y > area.y2) continue;
+    const int from = std::max(area.x1, x) - x;
+    const int to = std::min(area.x2, x + width - 1) - x;
+    for (int i = from; i <= to; ++i) skipped[static_cast<std::size_t>(i)] = 1;
+  }
+  for (int i = 0; i < width; ++i) {
+    if (!skipped[static_cast<std::size_t>(i)]) sum += words[i];
+  }
+  return sum;
 }
 
 std::uint32_t ScreenCacheCore::ProbeSum(int column, int row, int probeRow) const {

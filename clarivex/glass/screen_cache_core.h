@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "pixel_view.h"
@@ -14,8 +15,18 @@ namespace clarivex::glass {
 // marking rounds, the one-row change probe and the blur of changed cells into
 // the cache image. The screen is read through a ScreenSource.
 //
-// The cache and work images are owned here unless the caller attaches its
-// own (for instance the pixels of DIB sections), which must stay valid.
+// Change probe. In one pass every marked cell samples the same pixel row
+// (ProbeRow, within the cell), and ProbeRow moves on by one per pass, so
+// every row of a cell that stays marked is sampled once in 96 passes however
+// many cells are marked. Because the marked cells of one row of the grid
+// sample one screen row, they are all read with a single request: a screen
+// read costs about the same for 96 pixels as for a whole screen row, so
+// requests, not pixels, are what idle refreshes cost.
+//
+// The images are owned here unless the caller attaches its own (for
+// instance the pixels of DIB sections), which must stay valid. Owned images
+// are only allocated by the first refresh: a program with blur switched off
+// never refreshes and so never holds a screen-sized image.
 class ScreenCacheCore {
  public:
   static constexpr int CellWidth = kCellSize;
@@ -32,7 +43,19 @@ class ScreenCacheCore {
   const int Columns;  // cells across, at most 80
   const int Rows;     // cells down, at most 80
 
-  int ProbeRow = 0;  // the row within a cell that the next check samples
+  int ProbeRow = 0;  // the row within a cell that the next pass samples
+  // How many cells of a row one probe read spans at most (1: a read per
+  // cell). The cache holds the same pixels either way.
+  int ProbeCellsPerRead = kMaxCells;
+  // A screen rectangle by its corners, both included.
+  struct Area {
+    int x1, y1, x2, y2;
+  };
+  // Areas whose pixels the change checks leave out until the next call: for
+  // a screen whose capture shows our own glass instead of what lies behind
+  // it, so that our own drawing does not count as a change. The capture and
+  // the blur are the same either way.
+  void SkipInChecks(std::vector<Area> areas) { skipped_ = std::move(areas); }
   bool LightingEnabled = false;
   int LightingNumber = 0;
   int CellX = 0;  // screen position of the cell being recomputed
@@ -43,6 +66,8 @@ class ScreenCacheCore {
   // view is smaller than the screen or the work view smaller than 106 x 106.
   void AttachCache(PixelView cache);
   void AttachWork(PixelView work);
+  // The probe row image: at least Columns * 96 pixels wide, one row.
+  void AttachProbe(PixelView probe);
   // The lighting image (empty: lighting reads black). Must stay valid.
   void SetLighting(PixelView lighting) { lighting_ = lighting; }
   // How much of a lighting image, from its top-left corner, can reach the
@@ -50,8 +75,11 @@ class ScreenCacheCore {
   int LightingWidthRead() const { return ScreenWidth > 0 ? ScreenWidth + Margin : 0; }
   int LightingHeightRead() const { return ScreenHeight > 0 ? ScreenHeight + Margin : 0; }
 
+  // Empty until the first refresh or an attach.
   PixelView CacheView() const { return cache_; }
   PixelView WorkView() const { return work_; }
+  PixelView ProbeView() const { return probe_; }
+  int ProbeWidth() const { return Columns * CellWidth; }
 
   // Advances Round by one, wrapping instead of overflowing.
   void NextRound();
@@ -60,14 +88,16 @@ class ScreenCacheCore {
   void MarkRegion(int x1, int y1, int x2, int y2);
   bool IsMarked(int column, int row) const;
 
-  // Checks every cell stamped in this round (column by column, top to
-  // bottom), then advances Round.
+  // Checks every cell stamped in this round (row by row of the grid, one
+  // probe read from the first to the last marked cell of each row), then
+  // advances ProbeRow and Round.
   void RecomputeMarked(ScreenSource& screen);
 
-  // Samples row ProbeRow of the cell; when its checksum differs from the one
-  // stored for that row, captures the cell with its margin, blurs (and
-  // lights) it and stores its middle in the cache. ProbeRow then advances.
-  // A cell outside the grid is ignored.
+  // A pass over one cell: samples row ProbeRow of the cell; when the cell was
+  // never stored or the checksum differs from the one stored for that row,
+  // captures the cell with its margin, keeps the checksums of all its rows,
+  // blurs (and lights) it and stores its middle in the cache. ProbeRow then
+  // advances. A cell outside the grid is ignored.
   void RecomputeCell(int column, int row, ScreenSource& screen);
 
   // The checksum stored for a probe row of a cell (0 until first stored);
@@ -89,15 +119,29 @@ class ScreenCacheCore {
     return static_cast<std::size_t>(column) * static_cast<std::size_t>(Rows) +
            static_cast<std::size_t>(row);
   }
+  void EnsureImages();
+  // Checks cells first .. last of one grid row (with markedOnly, those
+  // marked in this round) against one probe read.
+  void CheckRun(int row, int first, int last, bool markedOnly, ScreenSource& screen);
+  void StoreCell(int column, int row, ScreenSource& screen);
+  void AdvanceProbeRow() { ProbeRow = ProbeRow + 1 >= CellHeight ? 0 : ProbeRow + 1; }
+  // The checksum of screen pixels x .. x + width - 1 of screen row y, held in
+  // words, leaving out the skipped areas.
+  std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width) const;
+
+  std::vector<Area> skipped_;
 
   std::vector<std::uint32_t> probeSums_;  // [column][row][probe row]
   std::vector<std::int32_t> stamps_;      // [column][row]
   std::vector<std::uint64_t> rewrites_;   // [column][row]: rewriteCount_ when last stored
+  std::vector<bool> stored_;              // [column][row]: stored at least once
   std::uint64_t rewriteCount_ = 0;
   PixelBuffer ownedCache_;
   PixelBuffer ownedWork_;
+  PixelBuffer ownedProbe_;
   PixelView cache_;
   PixelView work_;
+  PixelView probe_;
   PixelView lighting_;
 };
 

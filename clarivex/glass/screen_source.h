@@ -20,8 +20,9 @@ class ScreenSource {
   // Fills `into` (its width x height) with the screen pixels whose top-left
   // is at (x, y); the rectangle may reach past the screen, and those pixels
   // get whatever the screen returns there. `into` is always the top-left
-  // corner of the cache's work view (ScreenCacheCore::WorkView), so an
-  // implementation may blit straight into the bitmap behind that view.
+  // corner of the cache's work view or of its probe view
+  // (ScreenCacheCore::WorkView, ProbeView), so an implementation may blit
+  // straight into the bitmap behind that view.
   virtual void Capture(int x, int y, PixelView into) = 0;
 
   // Called after the expensive steps of a cell (blur, store): a chance to

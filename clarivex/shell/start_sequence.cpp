@@ -51,7 +51,9 @@ void TVitrio4XP::ReadConfiguration() {
   ProgressBar1->SetPosition(40);
   Engine->LoadSkinSet();
   ProgressBar1->SetPosition(60);
-  if (Engine->Cache->LightingEnabled) {
+  // Lighting only brightens the blurred glass: without blur the image would
+  // only take memory.
+  if (Engine->Cache->LightingEnabled && Engine->Resources.BlurEnabled) {
     try {
       Engine->Cache->LoadLighting();
       ProgressBar1->SetPosition(70);

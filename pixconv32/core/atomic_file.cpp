@@ -13,6 +13,9 @@ bool AtomicFile::open(const std::string& path, std::string& error) {
     error_ = error;
     return false;
   }
+  // Callers hand over whole files: each write goes to the system at once
+  // instead of being cut into buffer-sized pieces.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
   return true;
 }
 

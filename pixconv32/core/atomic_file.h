@@ -1,6 +1,7 @@
 // A file that appears whole or not at all: bytes go to a temporary file in
 // the target's folder, and commit() moves it over the target (replacing an
-// existing file). Without commit() the temporary file is removed.
+// existing file). Without commit() the temporary file is removed. Writes are
+// not buffered: write a file in as few calls as possible.
 #pragma once
 
 #include <cstddef>

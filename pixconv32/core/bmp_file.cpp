@@ -1,5 +1,6 @@
 #include "bmp_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "atomic_file.h"
@@ -43,6 +44,19 @@ bool make_bmp_header(std::uint32_t width, std::uint32_t height,
   return true;
 }
 
+bool allocate_bitmap(Bitmap32& bitmap, std::uint32_t width, std::uint32_t height) {
+  bitmap.width = 0;
+  bitmap.height = 0;
+  bitmap.file.clear();
+  std::array<std::uint8_t, kBmpHeaderSize> header;
+  if (!make_bmp_header(width, height, header)) return false;
+  bitmap.file.resize_uninitialised(kBmpHeaderSize + std::size_t{width} * 4 * height);
+  std::copy(header.begin(), header.end(), bitmap.file.data());
+  bitmap.width = width;
+  bitmap.height = height;
+  return true;
+}
+
 SaveResult save_bmp_file(const Bitmap32& bitmap, const std::string& path) {
   std::array<std::uint8_t, kBmpHeaderSize> header;
   if (!make_bmp_header(bitmap.width, bitmap.height, header)) {
@@ -51,10 +65,9 @@ SaveResult save_bmp_file(const Bitmap32& bitmap, const std::string& path) {
   AtomicFile file;
   std::string error;
   if (!file.open(path, error)) return {false, error};
-  bool ok = file.write(header.data(), header.size());
-  for (std::uint32_t y = bitmap.height; ok && y-- > 0;) {
-    ok = file.write(bitmap.scan_line(y), bitmap.row_bytes());
-  }
+  // A filled bitmap already is the file; an empty one is just the header.
+  const bool ok = bitmap.empty() ? file.write(header.data(), header.size())
+                                 : file.write(bitmap.file.data(), bitmap.file.size());
   if (!ok || !file.commit(error)) {
     if (error.empty()) error = file.last_error();
     return {false, error};

@@ -10,12 +10,15 @@
 
 #include "bitmap32.h"
 
-constexpr std::size_t kBmpHeaderSize = 54;
-
 // Header of a W x H picture; false when its file size does not fit the
 // format's 32-bit size field.
 bool make_bmp_header(std::uint32_t width, std::uint32_t height,
                      std::array<std::uint8_t, kBmpHeaderSize>& header);
+
+// Sizes the bitmap for a W x H picture and writes its header; the pixels are
+// left for the caller to write. False (and an empty bitmap) when the picture
+// is too large for a BMP file; throws std::bad_alloc.
+bool allocate_bitmap(Bitmap32& bitmap, std::uint32_t width, std::uint32_t height);
 
 struct SaveResult {
   bool ok = false;
@@ -23,5 +26,5 @@ struct SaveResult {
 };
 
 // Writes the picture as a whole file or not at all: the bytes go to a
-// temporary file beside path, which then replaces path.
+// temporary file beside path, in one write, which then replaces path.
 SaveResult save_bmp_file(const Bitmap32& bitmap, const std::string& path);

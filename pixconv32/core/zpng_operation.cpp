@@ -4,10 +4,14 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
+
+#include "bmp_file.h"
 
 namespace {
 
@@ -40,7 +44,16 @@ void on_png_error(png_structp png, png_const_charp text) {
   png_longjmp(png, 1);
 }
 
-void on_png_warning(png_structp, png_const_charp) {}
+// libpng only warns about a chunk longer than the limit set below, and then
+// reads it anyway: a file that declares a 2 GB text chunk would have 2 GB
+// allocated and read. That is no skin: refuse it like a damaged file.
+// No object with a destructor may live here: png_error leaves by longjmp.
+void on_png_warning(png_structp png, png_const_charp text) {
+  static constexpr char kTooLarge[] = "chunk data is too large";
+  constexpr std::size_t n = sizeof kTooLarge - 1;
+  const std::size_t length = text ? std::strlen(text) : 0;
+  if (length >= n && std::strcmp(text + length - n, kTooLarge) == 0) png_error(png, text);
+}
 
 // Everything between the recovery point and the end of the image. No object
 // with a destructor lives in this frame, so libpng's longjmp skips nothing.
@@ -52,6 +65,11 @@ bool decode(PngReadState& state, std::FILE* file, ZpngOperation& op,
 
   png_init_io(png, file);
   png_set_sig_bytes(png, static_cast<int>(kSignatureBytes));
+  // Without limits a 69-byte file declaring 100000 x 100000 pixels asks for
+  // 40 GB before a single pixel is read.
+  png_set_user_limits(png, kMaxSkinSide, kMaxSkinSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, kMaxCachedChunks);
   png_read_info(png, info);
 
   op.width = png_get_image_width(png, info);
@@ -71,7 +89,7 @@ bool decode(PngReadState& state, std::FILE* file, ZpngOperation& op,
     return false;
   }
   try {
-    op.rows.resize(op.rowBytes * op.height);
+    op.rows.resize_uninitialised(op.rowBytes * op.height);
     rowPointers.resize(op.height);
   } catch (const std::bad_alloc&) {
     outOfMemory = true;
@@ -123,21 +141,17 @@ PngReadStatus ZpngOperation::read_png_file(const char* path) {
 FillStatus ZpngOperation::fill_bitmap() {
   bitmap.width = 0;
   bitmap.height = 0;
-  bitmap.pixels.clear();
+  bitmap.file.clear();
   // Only 8-bit RGBA rows hold the 4 bytes per pixel read below; the decoder
   // has already reduced 16-bit RGBA to that.
   if (colorType != PNG_COLOR_TYPE_RGB_ALPHA || rowBytes < std::size_t{width} * 4) {
     return FillStatus::NotRgba;
   }
   try {
-    bitmap.pixels.resize(std::size_t{width} * 4 * height);
+    if (!allocate_bitmap(bitmap, width, height)) return FillStatus::OutOfMemory;
   } catch (const std::bad_alloc&) {
     return FillStatus::OutOfMemory;
-  } catch (const std::length_error&) {
-    return FillStatus::OutOfMemory;
   }
-  bitmap.width = width;
-  bitmap.height = height;
 
   for (std::uint32_t y = 0; y < height; ++y) {
     const std::uint8_t* src = rows.data() + y * rowBytes;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bitmap32.h"
+#include "byte_buffer.h"
 
 enum class PngReadStatus {
   Ok,
@@ -35,7 +36,7 @@ class ZpngOperation {
   // Decoded rows of the last read, top row first, each rowBytes long. An RGBA
   // image with 16 bits per channel is decoded to 8 bits per channel.
   std::size_t rowBytes = 0;
-  std::vector<std::uint8_t> rows;
+  ByteBuffer rows;
 
   // The picture of the last file converted: B, G, R premultiplied by A.
   Bitmap32 bitmap;
@@ -44,13 +45,25 @@ class ZpngOperation {
   std::string lastError;
 
   // Decodes the whole file with libpng's sequential reader. On failure the
-  // rows of the previous read are gone and nothing else changes.
+  // rows of the previous read are gone and nothing else changes. A file
+  // larger than any skin can need (see kMaxSkinSide and kMaxChunkBytes) is
+  // refused as Damaged as soon as its header says so, before anything of
+  // that size is allocated or read.
   PngReadStatus read_png_file(const char* path);
 
   // Converts the decoded rows into bitmap. Only an RGBA image is converted;
   // anything else leaves bitmap empty.
   FillStatus fill_bitmap();
 };
+
+// The largest picture side a skin can need: the lighting image covers the
+// largest screen the glass handles (80 cells of 96 pixels, plus 7).
+constexpr std::uint32_t kMaxSkinSide = 8192;
+// The largest chunk other than image data that a skin can need (text,
+// colour profiles): skins carry none of any size.
+constexpr std::uint32_t kMaxChunkBytes = 1u << 20;
+// How many ancillary chunks libpng keeps (text, unknown chunks) at most.
+constexpr std::uint32_t kMaxCachedChunks = 64;
 
 // The premultiplication of one colour byte: integer division, no rounding.
 inline std::uint8_t premultiply(std::uint8_t colour, std::uint8_t alpha) {

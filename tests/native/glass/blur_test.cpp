@@ -39,15 +39,19 @@ TEST_P(FastBlurMatchesReference, OnRandomBlocks) {
   const BlurCase c = GetParam();
   PixelImage light = RandomImage(c.width + 20, c.height + 20, 99);
   const LightingSource lighting{light.View(), 7, 3};
-  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-    PixelImage fast = RandomImage(c.width, c.height, seed);
-    PixelImage plain = RandomImage(c.width, c.height, seed);
-    BlurBlock(fast.View(), c.lit ? &lighting : nullptr);
-    ReferenceBlurBlock(plain.View(), c.lit ? &lighting : nullptr);
-    for (int y = 0; y < c.height; ++y) {
-      for (int x = 0; x < c.width; ++x) {
-        ASSERT_EQ(fast.At(x, y), plain.At(x, y))
-            << "pixel (" << x << ", " << y << ") seed " << seed;
+  // Both instruction-set paths (AVX2 where the processor has it).
+  for (const BlurPath path : {BlurPath::Sse2, BlurPath::Avx2}) {
+    if (!BlurPathAvailable(path)) continue;
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+      PixelImage fast = RandomImage(c.width, c.height, seed);
+      PixelImage plain = RandomImage(c.width, c.height, seed);
+      BlurBlockWith(path, fast.View(), c.lit ? &lighting : nullptr);
+      ReferenceBlurBlock(plain.View(), c.lit ? &lighting : nullptr);
+      for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+          ASSERT_EQ(fast.At(x, y), plain.At(x, y))
+              << "pixel (" << x << ", " << y << ") seed " << seed << " path " << static_cast<int>(path);
+        }
       }
     }
   }

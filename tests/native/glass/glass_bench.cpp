@@ -16,14 +16,21 @@ namespace {
 
 using testing::PixelImage;
 
+// Arg: 0 the baseline path, 1 AVX2 (skipped where the processor lacks it).
 void BM_BlurBlock(benchmark::State& state) {
+  const BlurPath path = state.range(0) == 0 ? BlurPath::Sse2 : BlurPath::Avx2;
+  if (!BlurPathAvailable(path)) {
+    state.SkipWithError("no AVX2 on this processor");
+    return;
+  }
+  state.SetLabel(path == BlurPath::Sse2 ? "SSE2" : "AVX2");
   PixelImage block = testing::RandomImage(104, 104, 1);
   for (auto _ : state) {
-    BlurBlock(block.View(), nullptr);
+    BlurBlockWith(path, block.View(), nullptr);
     benchmark::DoNotOptimize(block.At(50, 50));
   }
 }
-BENCHMARK(BM_BlurBlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlurBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BlurBlockLit(benchmark::State& state) {
   PixelImage block = testing::RandomImage(104, 104, 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -74,25 +75,50 @@ TEST(ScreenCacheCore, MarkRegionTruncatesAndClips) {
   }
 }
 
-TEST(ScreenCacheCore, RecomputeMarkedChecksOnlyThisRoundsCellsColumnByColumn) {
+// One pass reads one probe row per row of the grid, from its first to its
+// last cell marked in this round, at the same row of every cell, and checks
+// only the marked cells; the next pass reads the next row.
+TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerGridRow) {
   ScreenCacheCore cache(1024, 768);
   FakeScreen screen(1024, 768, 4);
-  cache.MarkRegion(500, 500, 500, 500);  // cell (5, 5), in round 1
+  cache.MarkRegion(500, 500, 500, 500);  // cell (5, 5), in round 1 only
   cache.NextRound();
-  cache.MarkRegion(200, 300, 300, 400);  // cells (2..3, 3..4), in round 2
+  cache.MarkRegion(200, 300, 300, 400);  // cells (2..3, 3..4)
+  cache.MarkRegion(600, 300, 1023, 300);  // cells (6..10, 3); column 10 is 64 pixels on screen
+  cache.MarkRegion(0, 700, 0, 700);      // cell (0, 7), whose rows 0 .. 71 are on screen
+  cache.ProbeRow = 5;
   cache.RecomputeMarked(screen);
   EXPECT_EQ(cache.Round, 3);
+  EXPECT_EQ(cache.ProbeRow, 6);
 
-  // The first capture of each check is its probe row, 96 x 1 at the cell's
-  // left edge and row y + ProbeRow.
-  std::vector<std::pair<int, int>> probes;
+  struct Read {
+    int x, y, width;
+    bool operator==(const Read& o) const { return x == o.x && y == o.y && width == o.width; }
+  };
+  std::vector<Read> reads;
   for (const auto& c : screen.captures) {
-    if (c.height == 1) probes.push_back({c.x, c.y});
+    if (c.height == 1) reads.push_back({c.x, c.y, c.width});
   }
-  const std::vector<std::pair<int, int>> expected = {
-      {192, 288 + 0}, {192, 384 + 1}, {288, 288 + 2}, {288, 384 + 3}};
-  EXPECT_EQ(probes, expected);
-  EXPECT_EQ(cache.ProbeRow, 4);
+  const std::vector<Read> expected = {
+      {192, 288 + 5, 1024 - 192}, {192, 384 + 5, 192}, {0, 672 + 5, 96}};
+  EXPECT_EQ(reads.size(), expected.size());
+  EXPECT_TRUE(reads == expected);
+  EXPECT_EQ(screen.BlockCaptures(), 10);  // every marked cell is new; cells (4..5, 3) are not marked
+
+  // Probe rows past the screen's bottom are not read: on a 700-pixel screen
+  // rows 0 .. 27 of the cells of grid row 7 are on screen.
+  ScreenCacheCore shortScreen(1024, 700);
+  FakeScreen shortImage(1024, 700, 5);
+  shortScreen.MarkRegion(0, 690, 1023, 690);
+  shortScreen.RecomputeMarked(shortImage);  // all new: stored
+  for (const int probeRow : {27, 28, 95}) {
+    shortImage.captures.clear();
+    shortScreen.NextRound();
+    shortScreen.ProbeRow = probeRow;
+    shortScreen.MarkRegion(0, 690, 1023, 690);
+    shortScreen.RecomputeMarked(shortImage);
+    EXPECT_EQ(shortImage.captures.size(), probeRow < 28 ? 1u : 0u) << probeRow;
+  }
 }
 
 // A fresh cell's probe row differs from the stored zero: the cell is captured
@@ -140,13 +166,18 @@ TEST(ScreenCacheCore, ChangedCellIsCapturedBlurredAndStored) {
   }
 }
 
-// Once every probe row of a cell has a stored checksum, an unchanged cell
+// A stored cell keeps the checksums of all its rows, so an unchanged cell
 // costs one probe row per check and nothing else, however often it is marked.
 TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
   ScreenCacheCore cache(1024, 768);
   FakeScreen screen(1024, 768, 21);
   for (int i = 0; i < 96; ++i) cache.RecomputeCell(4, 4, screen);
-  EXPECT_EQ(screen.BlockCaptures(), 96);  // each row's first check stores it
+  EXPECT_EQ(screen.BlockCaptures(), 1);  // the first check stores it
+  for (int row = 0; row < 96; ++row) {
+    std::uint32_t sum = 0;
+    for (int x = 384; x < 480; ++x) sum += screen.image.At(x, 384 + row);
+    ASSERT_EQ(cache.ProbeSum(4, 4, row), sum) << row;
+  }
 
   PixelAt(cache.CacheView(), 400, 400) = 0x12345678u;  // would be overwritten by a store
   screen.captures.clear();
@@ -285,6 +316,206 @@ TEST(ScreenCacheCore, AttachedImagesMustBeLargeEnough) {
   FakeScreen screen(200, 100, 24);
   cache.RecomputeCell(0, 0, screen);
   EXPECT_NE(ownCache.At(50, 50), 0u);
+}
+
+// What one pass did: where blocks were captured, and the cache afterwards.
+struct PassRecord {
+  std::vector<std::pair<int, int>> blocks;
+  std::vector<std::uint32_t> cache;
+  bool operator==(const PassRecord& o) const { return blocks == o.blocks && cache == o.cache; }
+};
+
+std::vector<std::uint32_t> CachePixels(const ScreenCacheCore& cache) {
+  std::vector<std::uint32_t> pixels;
+  const PixelView view = cache.CacheView();
+  for (int y = 0; y < view.height; ++y) pixels.insert(pixels.end(), RowWords(view, y), RowWords(view, y) + view.width);
+  return pixels;
+}
+
+struct ScreenChange {
+  int pass;  // made just before this pass
+  int x, y, width, height;
+};
+
+// Runs passes over a screen that changes as the table says, marking around
+// the given targets, and records each pass.
+std::vector<PassRecord> RunPasses(int perRead, bool skipMarked, const std::vector<ScreenRect>& targets,
+                                  const std::vector<ScreenChange>& changes, int passes) {
+  ScreenCacheCore cache(1024, 768);
+  cache.ProbeCellsPerRead = perRead;
+  if (skipMarked) {
+    std::vector<ScreenCacheCore::Area> glass;
+    for (const ScreenRect& target : targets) {
+      for (const CornerRect& band : FrameMarkRegions(target)) glass.push_back({band.x1, band.y1, band.x2, band.y2});
+    }
+    cache.SkipInChecks(glass);
+  }
+  FakeScreen screen(1024, 768, 31);
+  PixelImage light = testing::RandomImage(1024 + 7, 768 + 7, 32);
+  cache.LightingEnabled = true;
+  cache.SetLighting(light.View());
+  std::vector<PassRecord> records;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (const ScreenChange& change : changes) {
+      if (change.pass != pass) continue;
+      for (int y = change.y; y < change.y + change.height; ++y) {
+        for (int x = change.x; x < change.x + change.width; ++x) screen.image.At(x, y) += 0x00010203u * (pass + 1);
+      }
+    }
+    screen.captures.clear();
+    cache.NextRound();
+    for (const ScreenRect& target : targets) MarkFrame(cache, target);
+    cache.RecomputeMarked(screen);
+    cache.NextRound();
+    PassRecord record;
+    for (const auto& c : screen.captures) {
+      if (c.height > 1) record.blocks.push_back({c.x, c.y});
+    }
+    std::sort(record.blocks.begin(), record.blocks.end());
+    // Only a captured block changes the cache.
+    if (!record.blocks.empty()) record.cache = CachePixels(cache);
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+// Reading a whole run of cells at once must store exactly what reading cell
+// by cell stores, in the same passes: the same cells captured, the same
+// cache pixels after every pass.
+TEST(ScreenCacheCore, GroupedProbeReadsStoreWhatPerCellReadsStore) {
+  const std::vector<ScreenRect> targets = {
+      {100, 120, 500, 400}, {450, 300, 1000, 700}, {-200, 600, 150, 900}, {900, -40, 1300, 200}};
+  struct Case {
+    const char* what;
+    std::vector<ScreenChange> changes;
+  };
+  const Case cases[] = {
+      {"nothing changes", {}},
+      {"one pixel in one row of a marked cell", {{120, 200, 150, 1, 1}}},
+      {"the same pixel changing again later", {{120, 200, 150, 1, 1}, {170, 200, 150, 1, 1}}},
+      {"a window-sized area moving in", {{100, 400, 250, 300, 200}}},
+      {"pixels in the last, partial column", {{110, 1000, 100, 24, 3}}},
+      {"pixels in the last, partial row", {{110, 460, 740, 30, 28}}},
+      {"one row across many cells", {{105, 0, 383, 1024, 1}}},
+      {"an unmarked cell only", {{110, 700, 40, 5, 5}}},
+      {"several changes in one pass", {{130, 96, 96, 1, 1}, {130, 960, 700, 1, 1}, {130, 400, 500, 7, 1}}},
+  };
+  for (const bool skipMarked : {false, true}) {
+    for (const Case& c : cases) {
+      const auto perCell = RunPasses(1, skipMarked, targets, c.changes, 240);
+      const auto grouped = RunPasses(kMaxCells, skipMarked, targets, c.changes, 240);
+      ASSERT_EQ(perCell.size(), grouped.size());
+      for (std::size_t pass = 0; pass < perCell.size(); ++pass) {
+        ASSERT_TRUE(perCell[pass] == grouped[pass]) << c.what << ", pass " << pass << ", skip " << skipMarked;
+      }
+    }
+  }
+}
+
+// A change confined to one pixel row of a cell is found within 96 passes,
+// whichever row it is and however many cells each pass checks.
+TEST(ScreenCacheCore, EveryRowOfAMarkedCellIsProbedWithin96Passes) {
+  struct Case {
+    CornerRect marked;
+    int changedRow;  // within cell (1, 1)
+  };
+  const Case cases[] = {
+      {{100, 100, 100, 100}, 0},      // cell (1, 1) alone
+      {{100, 100, 200, 100}, 95},     // two cells
+      {{100, 100, 200, 200}, 1},      // four
+      {{0, 0, 1023, 767}, 47},        // all 88
+      {{0, 0, 1023, 767}, 94},
+      {{96, 96, 96 * 9 - 1, 96}, 33}, // eight in a row
+  };
+  for (const Case& c : cases) {
+    ScreenCacheCore cache(1024, 768);
+    FakeScreen screen(1024, 768, 33);
+    const auto pass = [&] {
+      screen.captures.clear();
+      cache.NextRound();
+      cache.MarkRegion(c.marked.x1, c.marked.y1, c.marked.x2, c.marked.y2);
+      cache.RecomputeMarked(screen);
+      cache.NextRound();
+      for (const auto& capture : screen.captures) {
+        if (capture.height > 1 && capture.x == 92 && capture.y == 92) return true;
+      }
+      return false;
+    };
+    for (int i = 0; i < 96; ++i) pass();  // every probe row of every cell known
+    for (int start = 0; start < 3; ++start) {
+      pass();  // a different phase of the probe row each time
+      screen.image.At(130, 96 + c.changedRow) ^= 0x00808080u;
+      int passes = 1;
+      while (!pass() && passes < 200) ++passes;
+      EXPECT_LE(passes, 96) << "row " << c.changedRow << " of cells " << c.marked.x2 / 96;
+    }
+  }
+}
+
+// Blur off means no refresh: nothing screen-sized is held until the first.
+TEST(ScreenCacheCore, ImagesAreAllocatedByTheFirstRefresh) {
+  ScreenCacheCore cache(1920, 1080);
+  EXPECT_TRUE(cache.CacheView().Empty());
+  EXPECT_TRUE(cache.WorkView().Empty());
+  EXPECT_TRUE(cache.ProbeView().Empty());
+  FakeScreen screen(1920, 1080, 34);
+  cache.MarkRegion(0, 0, 10, 10);
+  cache.RecomputeMarked(screen);
+  EXPECT_EQ(cache.CacheView().width, 1920);
+  EXPECT_EQ(cache.ProbeView().width, 1920);
+}
+
+// A black part of the screen sums to the checksum's starting value, but its
+// lit image is not black: the first check of a cell always stores it.
+TEST(ScreenCacheCore, BlackCellIsStoredOnItsFirstCheck) {
+  ScreenCacheCore cache(1024, 768);
+  FakeScreen screen(1024, 768, 35);
+  screen.image.Fill(0);
+  PixelImage light(1024 + 7, 768 + 7, 0x00404040u);
+  cache.LightingEnabled = true;
+  cache.SetLighting(light.View());
+  cache.RecomputeCell(2, 2, screen);
+  EXPECT_EQ(screen.BlockCaptures(), 1);
+  EXPECT_EQ(PixelAt(cache.CacheView(), 200, 200), 0x00101010u);
+  cache.RecomputeCell(2, 2, screen);
+  EXPECT_EQ(screen.BlockCaptures(), 1);
+}
+
+// Where the capture shows the frames' own glass, the checks can leave its
+// areas out: a change there (our own drawing) is not taken for a change of
+// the screen, while a change elsewhere in the same cell still is.
+TEST(ScreenCacheCore, ChecksCanLeaveAreasOut) {
+  struct Case {
+    bool skip;
+    int x, y;  // the changed pixel, in cell (2, 2)
+    bool noticed;
+  };
+  const Case cases[] = {
+      {true, 210, 250, false},  // inside the area
+      {true, 260, 250, true},   // beside it
+      {false, 210, 250, true},
+      {true, 200, 230, false},  // on the area's edges, both included
+      {true, 220, 270, false},
+  };
+  for (const Case& c : cases) {
+    ScreenCacheCore cache(1024, 768);
+    if (c.skip) cache.SkipInChecks({{200, 230, 220, 270}, {-50, 700, 2000, 900}});
+    FakeScreen screen(1024, 768, 36);
+    int stores = 0;
+    const auto pass = [&] {
+      screen.captures.clear();
+      cache.NextRound();
+      cache.MarkRegion(200, 200, 280, 280);  // cell (2, 2)
+      cache.RecomputeMarked(screen);
+      cache.NextRound();
+      stores += screen.BlockCaptures();
+    };
+    pass();
+    ASSERT_EQ(stores, 1);
+    screen.image.At(c.x, c.y) ^= 0x00FFFFFFu;
+    for (int i = 0; i < 96; ++i) pass();
+    EXPECT_EQ(stores, c.noticed ? 2 : 1) << c.x << ", " << c.y << " skip " << c.skip;
+  }
 }
 
 }  // namespace

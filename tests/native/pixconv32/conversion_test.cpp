@@ -3,8 +3,11 @@
 
 #include <png.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "bmp_file.h"
 #include "png_fixture.h"
@@ -158,7 +161,7 @@ TEST_F(ConversionTest, ImagesWithoutRgbaAreDecodedButNotConverted) {
     EXPECT_EQ(op.colorType, c.colorType);
     EXPECT_EQ(op.fill_bitmap(), FillStatus::NotRgba);
     EXPECT_EQ(op.bitmap.width, 0u);
-    EXPECT_TRUE(op.bitmap.pixels.empty());
+    EXPECT_TRUE(op.bitmap.empty());
   }
 }
 
@@ -231,6 +234,96 @@ TEST_F(ConversionTest, SaveReplacesWholeFilesAndLeavesNothingOnFailure) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a.BMP", "a.png"}));
+}
+
+// A PNG chunk: length, type, data, CRC. `declared` overrides the length
+// field, for chunks that claim more than they hold.
+Bytes chunk(const char* type, const Bytes& data, std::uint32_t declared) {
+  Bytes out;
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(declared >> shift));
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+  crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(crc >> shift));
+  return out;
+}
+
+Bytes chunk(const char* type, const Bytes& data) {
+  return chunk(type, data, static_cast<std::uint32_t>(data.size()));
+}
+
+Bytes rgba_header(std::uint32_t width, std::uint32_t height) {
+  Bytes data;
+  for (const std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) data.push_back(static_cast<std::uint8_t>(v >> shift));
+  }
+  data.insert(data.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, not interlaced
+  return chunk("IHDR", data);
+}
+
+// An opaque grey picture's image data: each row a filter byte and pixels.
+Bytes grey_image_data(std::uint32_t width, std::uint32_t height) {
+  Bytes raw;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    raw.push_back(0);
+    for (std::uint32_t x = 0; x < width; ++x) raw.insert(raw.end(), {0x80, 0x80, 0x80, 0xff});
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  Bytes packed(size);
+  compress(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+  packed.resize(size);
+  return chunk("IDAT", packed);
+}
+
+Bytes png_of(std::initializer_list<Bytes> chunks) {
+  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (const Bytes& c : chunks) out.insert(out.end(), c.begin(), c.end());
+  const Bytes end = chunk("IEND", {});
+  out.insert(out.end(), end.begin(), end.end());
+  return out;
+}
+
+// Declared sizes beyond anything a skin needs are refused from the header,
+// with nothing of that size allocated or read: a few bytes that claim
+// 100000 x 100000 pixels, or a text chunk of 2 GB. Sizes a skin can have
+// still convert.
+TEST_F(ConversionTest, RefusesDeclaredSizesNoSkinNeeds) {
+  const Bytes text(100, 'x');
+  const Bytes bigText(kMaxChunkBytes + 1, 'x');
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    PngReadStatus expected;
+    const char* reason;  // in libpng's message
+  };
+  const Case cases[] = {
+      {"huge.png", png_of({rgba_header(100000, 100000), grey_image_data(1, 1)}), PngReadStatus::Damaged, "IHDR"},
+      {"wide.png", png_of({rgba_header(kMaxSkinSide + 1, 1), grey_image_data(1, 1)}), PngReadStatus::Damaged, "IHDR"},
+      {"tall.png", png_of({rgba_header(1, kMaxSkinSide + 1), grey_image_data(1, 1)}), PngReadStatus::Damaged, "IHDR"},
+      {"2gb-text.png", png_of({rgba_header(1, 1), chunk("tEXt", text, 0x7ffffff0u), grey_image_data(1, 1)}),
+       PngReadStatus::Damaged, "too large"},
+      {"big-text.png", png_of({rgba_header(1, 1), chunk("tEXt", bigText), grey_image_data(1, 1)}),
+       PngReadStatus::Damaged, "too large"},
+      // Found by fuzzing: an IHDR whose length field claims 50 MB. The
+      // refusal leaves libpng by longjmp, which must not skip a destructor.
+      {"long-header.png",
+       Bytes{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x03, 0x00, 0x28, 0x2b, 0x49, 0x48, 0x44, 0x52, 0x00,
+             0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x89, 0x50, 0x4e, 0xff, 0xff, 0x00, 0x08, 0x08, 0x00, 0x04, 0x00},
+       PngReadStatus::Damaged, "too large"},
+      {"widest.png", png_of({rgba_header(kMaxSkinSide, 1), grey_image_data(kMaxSkinSide, 1)}), PngReadStatus::Ok, ""},
+      {"tallest.png", png_of({rgba_header(1, kMaxSkinSide), grey_image_data(1, kMaxSkinSide)}), PngReadStatus::Ok, ""},
+      {"with-text.png", png_of({rgba_header(2, 2), chunk("tEXt", text), grey_image_data(2, 2)}), PngReadStatus::Ok, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(dir / c.name, c.bytes);
+    EXPECT_EQ(op.read_png_file((dir / c.name).c_str()), c.expected) << op.lastError;
+    EXPECT_NE(op.lastError.find(c.reason), std::string::npos) << op.lastError;
+    if (c.expected == PngReadStatus::Ok) {
+      EXPECT_EQ(op.fill_bitmap(), FillStatus::Ok);
+    }
+  }
 }
 
 }  // namespace

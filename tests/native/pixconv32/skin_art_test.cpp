@@ -2,6 +2,7 @@
 // exactly what the generator paints (so the art can be changed in code).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -50,7 +51,10 @@ TEST(SkinArt, ShippedImagesHaveTheirGeometryAndMatchTheGenerator) {
     const Image painted = c.paint();
     ASSERT_EQ(static_cast<std::uint32_t>(painted.width), op.width);
     ASSERT_EQ(static_cast<std::uint32_t>(painted.height), op.height);
-    EXPECT_TRUE(to_rgba8(painted) == op.rows) << "skin/ is stale: run skingen skin";
+    const auto expected = to_rgba8(painted);
+    EXPECT_TRUE(expected.size() == op.rows.size() &&
+                std::equal(expected.begin(), expected.end(), op.rows.data()))
+        << "skin/ is stale: run skingen skin";
   }
 }
 

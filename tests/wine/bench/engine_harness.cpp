@@ -132,13 +132,13 @@ int Dispatch() {
 int Pass() {
   Bench bench(/*blur=*/true);
   for (HWND target : MakeTargets(20, true)) bench.Frame(target);
-  for (int i = 0; i < 5; ++i) {  // settle: first captures of every cell
+  for (int i = 0; i < 100; ++i) {  // settle: first captures, and our glass showing what they stored
     bench.engine->RefreshScreenCache();
     bench.engine->RefreshFrames();
   }
-  // What the cache refresh spends on reading the screen: one 96-pixel row
-  // per marked cell, timed right after each pass so that both see the same
-  // load on the machine.
+  // What the cache refresh spends on reading the screen: one probe row per
+  // row of the grid, from its first to its last marked cell, timed right
+  // after each pass so that both see the same load on the machine.
   clarivex::ScreenCache& c = *bench.engine->Cache;
   int marked = 0;
   c.NextRound();
@@ -148,35 +148,63 @@ int Pass() {
     for (const auto& band : clarivex::glass::FrameMarkRegions({r.left, r.top, r.right, r.bottom}))
       c.MarkRegion(band.x1, band.y1, band.x2, band.y2);
   }
-  for (int col = 0; col < c.Columns; ++col)
-    for (int row = 0; row < c.Rows; ++row)
-      if (c.IsMarked(col, row)) ++marked;
+  struct Run {
+    int x, y, width;
+  };
+  std::vector<Run> runs;
+  for (int row = 0; row < c.Rows; ++row) {
+    for (int col = 0; col < c.Columns; ++col) {
+      if (!c.IsMarked(col, row)) continue;
+      ++marked;
+      if (!runs.empty() && runs.back().y == row * 96) {
+        runs.back().width = std::min(96 * (col + 1), c.ScreenWidth) - runs.back().x;
+      } else {
+        runs.push_back({col * 96, row * 96, std::min(96, c.ScreenWidth - col * 96)});
+      }
+    }
+  }
   const auto probeCaptures = [&] {
     const double t = Now();
-    for (int k = 0; k < marked; ++k)
-      BitBlt(c.WorkBmp->Canvas().Handle(), 0, 0, 96, 1, c.DesktopDC.get(), (k % c.Columns) * 96, (k / c.Columns) * 96,
-             SRCCOPY);
+    for (const Run& run : runs)
+      BitBlt(c.ProbeBmp->Canvas().Handle(), 0, 0, run.width, 1, c.DesktopDC.get(), run.x, run.y, SRCCOPY);
     GdiFlush();
     return (Now() - t) * 1e3;
   };
 
+  // Nothing on screen changes but our own glass: under Wine the capture
+  // includes it, so a cell stored anew here was set off by our own drawing.
+  const auto storeStamps = [&] {
+    std::vector<std::uint64_t> stamps;
+    for (int row = 0; row < c.Rows; ++row)
+      for (int col = 0; col < c.Columns; ++col) stamps.push_back(c.RewriteStampOf(col * 96, row * 96, 1, 1));
+    return stamps;
+  };
+  int selfStores = 0, passesWithStores = 0;
   std::vector<double> cache, frames, probes, rest;
   for (int i = 0; i < 200; ++i) {
+    const std::vector<std::uint64_t> stampsBefore = storeStamps();
     double t = Now();
     bench.engine->RefreshScreenCache();
     cache.push_back((Now() - t) * 1e3);
+    const std::vector<std::uint64_t> stampsAfter = storeStamps();
+    int stored = 0;
+    for (std::size_t k = 0; k < stampsAfter.size(); ++k) stored += stampsAfter[k] != stampsBefore[k];
+    selfStores += stored;
+    passesWithStores += stored > 0;
     t = Now();
     bench.engine->RefreshFrames();
     frames.push_back((Now() - t) * 1e3);
     probes.push_back(probeCaptures());
     rest.push_back(std::max(0.0, cache.back() - probes.back()) + frames.back());
   }
-  std::printf("Maintenance pass, 20 frames, blur on, screen %dx%d, %d marked cells:\n", GetSystemMetrics(SM_CXSCREEN),
-              GetSystemMetrics(SM_CYSCREEN), marked);
+  std::printf("Maintenance pass, 20 frames, blur on, screen %dx%d, %d marked cells read in %zu probe reads:\n",
+              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), marked, runs.size());
   std::printf("  screen-cache refresh  median %.3f ms (of which probe-row captures about %.3f ms)\n", Median(cache),
               Median(probes));
   std::printf("  frame refresh         median %.3f ms\n", Median(frames));
   std::printf("  everything but the probe-row captures: median %.3f ms per pass\n", Median(rest));
+  std::printf("  cells captured again with nothing changing but our own glass: %d in 200 passes (%d passes)\n",
+              selfStores, passesWithStores);
   return 0;
 }
 

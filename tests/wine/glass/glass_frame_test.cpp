@@ -409,6 +409,7 @@ TEST_F(GlassFrameTest, IconIsCopiedOpaqueWhereItIsOpaqueAndLeavesTheGlassElsewhe
 // cache stores anew under a backdrop must reach it, moved or not.
 TEST_F(GlassFrameTest, BackdropsFollowWhatTheCacheStoresAnewUnderThem) {
   ScreenCache cache(&owner_);
+  cache.RecomputeMarked();  // the first refresh allocates the bitmaps
   resources_.Cache = &cache;
   const auto fill = [&](std::uint32_t colour) {
     const forms::PixelView all = cache.CacheBmp->Pixels();

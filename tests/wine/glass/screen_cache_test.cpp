@@ -70,12 +70,47 @@ class ScreenCacheTest : public ::testing::Test {
   std::unique_ptr<testing::ChildProcess> puppet_;
 };
 
-TEST_F(ScreenCacheTest, SizesItselfByTheScreen) {
+// The bitmaps come with the first refresh: with blur off there is none, and
+// the program holds no screen-sized bitmap.
+TEST_F(ScreenCacheTest, SizesItselfByTheScreenOnItsFirstRefresh) {
   EXPECT_EQ(cache_.ScreenWidth, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(cache_.Columns, (cache_.ScreenWidth + 95) / 96);
+  EXPECT_EQ(cache_.CacheBmp->Width(), 0);
+  EXPECT_EQ(cache_.WorkBmp->Width(), 0);
+  RefreshCell();
   EXPECT_EQ(cache_.CacheBmp->Width(), cache_.ScreenWidth);
   EXPECT_EQ(cache_.CacheBmp->Height(), cache_.ScreenHeight);
   EXPECT_EQ(cache_.WorkBmp->Width(), 106);
-  EXPECT_EQ(cache_.Columns, (cache_.ScreenWidth + 95) / 96);
+  EXPECT_EQ(cache_.ProbeBmp->Width(), cache_.Columns * 96);
+}
+
+// A run of marked cells is probed with one read of the screen: a change
+// anywhere in the probed row of any of them is seen, as with a read per cell.
+TEST_F(ScreenCacheTest, OneProbeReadSeesEveryCellOfARun) {
+  // Cells (1..3, 2) lie inside the puppet's white client area (100..500).
+  const auto refreshRun = [&] {
+    cache_.NextRound();
+    cache_.MarkRegion(100, 200, 380, 210);
+    cache_.RecomputeMarked();
+  };
+  refreshRun();
+  EXPECT_EQ(Cached(300, 200), 0xFEFEFEu);
+  // A black bar across the probe row that the next pass reads, in the last
+  // cell of the run only.
+  const int row = cache_.ProbeRow;
+  HWND bar = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_BLACKRECT,
+                             300, 192 + row, 60, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(bar, nullptr);
+  const DWORD deadline = GetTickCount() + 3000;
+  while (Cached(330, 192 + row) == 0xFEFEFEu && GetTickCount() < deadline) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    cache_.ProbeRow = row;  // until the bar is on screen, probe its row again
+    refreshRun();
+  }
+  EXPECT_LT(Cached(330, 192 + row), 0xFEFEFEu);
+  EXPECT_EQ(Cached(200, 192 + row), 0xFEFEFEu) << "a cell without the bar was stored darker";
+  DestroyWindow(bar);
 }
 
 TEST_F(ScreenCacheTest, AMarkedCellIsCapturedBlurredAndStoredOthersStayBlack) {

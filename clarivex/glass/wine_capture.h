@@ -1,0 +1,33 @@
+// Wine's screen capture (BitBlt from the desktop's device context) includes
+// layered windows, our own glass among them; a capture on Windows leaves
+// layered windows out unless CAPTUREBLT is asked for. So under Wine the
+// screen cache sees its own glass: each repaint of a backdrop changes the
+// screen under the frames, the next check finds those cells changed and
+// captures and blurs them again, which changes the backdrops again. Measured
+// with 20 idle frames at 1920 x 1080: 28 cells captured again in every 80 ms
+// pass, 200 passes out of 200, with nothing on screen changing.
+//
+// Under Wine only, the change checks therefore leave out the areas of this
+// program's own visible windows (ScreenCacheCore::SkipInChecks). Nothing is
+// lost: what lies behind our glass cannot be seen in a Wine capture anyway,
+// and changes around the glass are still found. The capture and the blur stay
+// as they are. This can go when a Wine capture of the desktop no longer shows
+// this process's layered windows.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "screen_cache_core.h"
+
+namespace clarivex {
+
+// Whether a capture of the desktop shows this program's own windows.
+bool CaptureShowsOwnGlass();
+
+// Where the capture shows our own windows: the screen rectangles of this
+// thread's visible top-level windows when CaptureShowsOwnGlass, else none.
+std::vector<glass::ScreenCacheCore::Area> OwnWindowsInCapture();
+
+}  // namespace clarivex
