@@ -90,16 +90,40 @@ bool VitrioGlass::TargetSizeChanged(RECT& now) const {
 
 void VitrioGlass::NoteTargetResize() {
   RECT now{};
-  if (!TargetSizeChanged(now)) return;
-  ClipTargetCaption();
-  TargetRect = now;
+  if (TargetSizeChanged(now)) {
+    ClipTargetCaption();
+    TargetRect = now;
+    return;
+  }
+  // Whoever moved the target (the program, another one, the keyboard), the
+  // frame goes along at once.
+  if (!EqualRect(&now, &TargetRect)) FollowTargetMove();
 }
 
 void VitrioGlass::FollowTargetResize() {
   RECT now{};
-  if (!TargetSizeChanged(now)) return;
-  ClipTargetCaption();
-  Arrange(true);
+  if (TargetSizeChanged(now)) {
+    ClipTargetCaption();
+    Arrange(true);
+  } else if (!EqualRect(&now, &TargetRect)) {
+    FollowTargetMove();
+  }
+}
+
+void VitrioGlass::FollowTargetMove() {
+  if (!Shown) return;
+  GetWindowRect(Target, &TargetRect);
+  for (int i = 0; i < 4; ++i) {
+    if (!Strips[i]) continue;
+    const glass::Placement p = StripRect(i);
+    const glass::Placement was = WindowPlacement(Strips[i]);
+    if (p.width != was.width || p.height != was.height) {
+      UpdateStrip(i, true);
+    } else if (p.left != was.left || p.top != was.top) {
+      SetWindowPos(Strips[i]->Handle(), nullptr, p.left, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (Blur) PlaceBackdropWindow(i);
+  }
 }
 
 void VitrioGlass::SyncCaptionButtons() {
@@ -136,9 +160,9 @@ void VitrioGlass::MakeNoActivate(HWND window) {
 
 void VitrioGlass::CacheTargetRect() { GetWindowRect(Target, &TargetRect); }
 
-void VitrioGlass::CloseFrame() {
+void VitrioGlass::CloseFrame(bool restoreRegion) {
   HideFrame();
-  RestoreTargetRegion();
+  if (restoreRegion) RestoreTargetRegion();
   // The shared pointer and glow state must not name windows that are gone.
   if (Resources->HoverStrip && Resources->HoverStrip == HandleOf(Strips[0])) Resources->HoverStrip = nullptr;
   if (Resources->GlowWindow && Resources->GlowWindow == HandleOf(GlowPanel)) Resources->GlowWindow = nullptr;

@@ -22,6 +22,9 @@ struct ScreenRect {
   int top = 0;
   int right = 0;
   int bottom = 0;
+  bool operator==(const ScreenRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
 };
 
 // Strip indices.

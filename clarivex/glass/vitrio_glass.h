@@ -13,6 +13,7 @@
 #include "caption_buttons.h"
 #include "component.h"
 #include "custom_panel.h"
+#include "frame_interaction.h"
 #include "frame_resources.h"
 #include "my_vitrio_panel.h"
 #include "strip_layout.h"
@@ -56,18 +57,32 @@ class VitrioGlass {
   void ClipTargetCaption();
   void RestoreTargetRegion();
   void NoteTargetResize();
+  // Catches up with any change of the target's rectangle since the frame
+  // last placed itself: a new size re-clips and re-lays the frame, a move
+  // moves the strips along.
   void FollowTargetResize();
+  // Moves the strips to the target's current place; a strip whose size has
+  // to change there is drawn anew.
+  void FollowTargetMove();
   void SyncCaptionButtons();
   void SyncTitle();
   void PlaceBackdrop(int index);
   void MakeNoActivate(HWND window);
   void CacheTargetRect();
-  void CloseFrame();
+  // restoreRegion: give the target its native caption back (not when
+  // another frame of the same target keeps it clipped).
+  void CloseFrame(bool restoreRegion = true);
 
   // Mouse handlers of every strip and backdrop.
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
   void StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
   void StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
+  // Ends a drag or button press whose release went elsewhere (the button
+  // is up and no release is waiting for us), so the target never stays
+  // hidden.
+  void EndLostDrag();
+  // The window menu at a screen point; the chosen command goes to the target.
+  void ShowWindowMenu(glass::Point screen);
 
   glass::LayoutTable StripLayout{};     // per strip, from the caption height
   glass::LayoutTable BackdropAdjust{};  // backdrop = strip + this
@@ -104,6 +119,8 @@ class VitrioGlass {
   char TitleScratch[256] = "";
   char ShownTitle[256] = "";
   int RestackCount = 0;
+  // The press, drag and button decisions of this frame.
+  glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.
   glass::Placement BackdropPainted[4]{};
   std::uint64_t BackdropCopied[4]{};  // the cache's rewrite stamp at the last copy
@@ -118,6 +135,13 @@ class VitrioGlass {
   bool TargetSizeChanged(RECT& now) const;
   // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
   std::array<HWND, 8> FrameWindowsTopDown() const;
+  // Mouse handling (frame_mouse.cpp).
+  std::array<glass::CaptionButton, 3> ButtonRecords() const;
+  void StoreButtonStates(const std::array<glass::CaptionButton, 3>& buttons);
+  glass::Point StripPoint(int strip, glass::Point screen) const;
+  glass::TargetFacts TargetNow() const;
+  void PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip);
+  void CarryOut(const glass::FrameInteraction::Outcome& out, glass::Grip grip);
 };
 
 }  // namespace clarivex

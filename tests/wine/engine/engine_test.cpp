@@ -191,6 +191,9 @@ TEST_F(EngineTest, MinimiseRetiresTheFrameAndRestoreBuildsANewOne) {
   EXPECT_TRUE(testing::PumpUntil(
       [&] { return std::none_of(first.begin(), first.end(), [](HWND w) { return IsWindow(w) != FALSE; }); }, 12000))
       << "the retired frame was never swept";
+  // Closing the retired frame must not take the new frame's clipping away.
+  testing::PumpFor(200);
+  EXPECT_TRUE(testing::WindowRegionBox(target).has_value()) << "the native caption came back under the new frame";
 }
 
 TEST_F(EngineTest, ATargetThatVanishesWithoutAnyEventLosesItsFrameAtTheNextSweep) {
