@@ -1,8 +1,12 @@
 // Where a frame's windows lie and how they stack: every strip directly below
 // its target, every backdrop directly below its strip, all placed without
 // taking the activation; the target's caption region; closing a frame.
+#include <algorithm>
 #include <cstring>
 
+#include <vector>
+
+#include "event_mapping.h"
 #include "protocol.h"
 #include "vitrio_glass.h"
 #include "wine_stacking.h"
@@ -23,7 +27,38 @@ void Restack(HWND window, HWND below, UINT flags) {
   if (window) SetWindowPos(window, below, 0, 0, 0, 0, flags);
 }
 
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(monitor, &info)) {
+    const RECT& b = info.rcMonitor;
+    const RECT& w = info.rcWork;
+    reinterpret_cast<std::vector<glass::Monitor>*>(data)->push_back(
+        glass::Monitor{{b.left, b.top, b.right, b.bottom}, {w.left, w.top, w.right, w.bottom}});
+  }
+  return TRUE;
+}
+
 }  // namespace
+
+glass::CaptionPlace VitrioGlass::CaptionPlaceNow() const {
+  std::vector<glass::Monitor> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+  const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
+  return glass::PlaceCaptionStrip(target, StripLayout[glass::kCaptionStrip], glass::WorkAreaFor(target, monitors),
+                                  CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE)));
+}
+
+HWND VitrioGlass::StripAnchor(int index) const {
+  if (index != glass::kCaptionStrip || !CaptionPinned) return Target;
+  // Directly above the target: below whatever other window lies above it.
+  const HWND strip = HandleOf(Strips[0]);
+  const HWND backdrop = HandleOf(Backdrops[0]);
+  for (HWND w = GetWindow(Target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (w != strip && w != backdrop) return w;
+  }
+  return HWND_TOP;
+}
 
 glass::Placement VitrioGlass::WindowPlacement(const MyVitrioPanel* panel) {
   const RECT r = panel->BoundsRect();
@@ -32,8 +67,13 @@ glass::Placement VitrioGlass::WindowPlacement(const MyVitrioPanel* panel) {
 
 void VitrioGlass::PlaceBackdropWindow(int index) {
   if (!Strips[index] || !Backdrops[index]) return;
-  const glass::Placement b =
+  glass::Placement b =
       glass::BackdropPlacement(WindowPlacement(Strips[index]), BackdropAdjust[static_cast<std::size_t>(index)]);
+  // Over the target, a pinned caption's backdrop would hide what the glass
+  // leaves clear there.
+  if (index == glass::kCaptionStrip && CaptionPinned) {
+    b.height = std::max(0, std::min(b.height, CaptionClearFrom - BackdropAdjust[0][1]));
+  }
   SetWindowPos(Backdrops[index]->Handle(), Strips[index]->Handle(), b.left, b.top, b.width, b.height, kPlace);
 }
 
@@ -46,20 +86,20 @@ void VitrioGlass::Arrange(bool relayout) {
   }
   for (int i = 0; i < 4; ++i) {
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
-    Restack(HandleOf(Strips[i]), Target, kRestack);
+    Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
   }
-  if (Shown) ShowStackingOnWineDisplay(Target, FrameWindowsTopDown());
+  if (Shown) ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
 }
 
 void VitrioGlass::ShowFrame() {
   if (Shown) return;
   for (int i = 0; i < 4; ++i) {
-    Restack(HandleOf(Strips[i]), Target, kRestackShow);
+    Restack(HandleOf(Strips[i]), StripAnchor(i), kRestackShow);
     if (Blur) Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackShow);
   }
   Shown = true;
-  ShowStackingOnWineDisplay(Target, FrameWindowsTopDown());
+  ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
 }
 
 void VitrioGlass::HideFrame() {
@@ -117,7 +157,10 @@ void VitrioGlass::FollowTargetMove() {
     if (!Strips[i]) continue;
     const glass::Placement p = StripRect(i);
     const glass::Placement was = WindowPlacement(Strips[i]);
-    if (p.width != was.width || p.height != was.height) {
+    // A caption pinned at the screen's top shows more or less of itself over
+    // the target as the target moves: it is drawn anew, as when it pins.
+    const bool repaint = i == glass::kCaptionStrip && (CaptionPinned || CaptionPlaceNow().pinned);
+    if (repaint || p.width != was.width || p.height != was.height) {
       UpdateStrip(i, true);
     } else if (p.left != was.left || p.top != was.top) {
       SetWindowPos(Strips[i]->Handle(), nullptr, p.left, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -150,7 +193,7 @@ void VitrioGlass::PlaceBackdrop(int index) {
   if (!Shown || !Blur || index < 0 || index > 3) return;
   PlaceBackdropWindow(index);
   if (++RestackCount < kRestackThreshold) return;
-  for (MyVitrioPanel* strip : Strips) Restack(HandleOf(strip), Target, kRestack);
+  for (int i = 0; i < 4; ++i) Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
   RestackCount = 0;
 }
 
@@ -183,11 +226,16 @@ void VitrioGlass::CloseFrame(bool restoreRegion) {
 
 std::array<HWND, 8> VitrioGlass::FrameWindowsTopDown() const {
   std::array<HWND, 8> windows{};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = CaptionPinned ? 1 : 0; i < 4; ++i) {
     windows[static_cast<std::size_t>(2 * (3 - i))] = HandleOf(Strips[i]);
     windows[static_cast<std::size_t>(2 * (3 - i) + 1)] = HandleOf(Backdrops[i]);
   }
   return windows;
+}
+
+std::array<HWND, 2> VitrioGlass::FrameWindowsOverTarget() const {
+  if (!CaptionPinned) return {};
+  return {HandleOf(Strips[0]), HandleOf(Backdrops[0])};
 }
 
 }  // namespace clarivex

@@ -28,11 +28,9 @@ enum class Grip { None, Button, Move, ResizeTop, ResizeLeft, ResizeBottom, Resiz
 // What a release or a double click asks the target to do.
 enum class FrameCommand { None, Close, Minimise, Maximise, Restore };
 
-// The first row of the caption strip whose skin is glass rather than the
-// faint shadow above it, and the rows from the top that resize the target
-// instead of moving it: the shadow and the glass's first rows, so that the
-// band lies where the user sees the caption's upper edge.
-constexpr int kCaptionGlassTop = 12;
+// The rows from the caption strip's top that resize the target instead of
+// moving it: the shadow and the glass's first rows, so that the band lies
+// where the user sees the caption's upper edge.
 constexpr int kTopBandEnd = kCaptionGlassTop + 4;
 
 // Panels 0-3 are the strips, 4-7 the backdrop below strip (tag - 4).

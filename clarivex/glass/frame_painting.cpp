@@ -1,5 +1,6 @@
 // Painting a glass frame: the strips composed from the skin and pushed as
 // per-pixel-alpha windows, the backdrops copied from the screen cache.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -55,6 +56,7 @@ void CopyText(char (&to)[256], const std::string& from) {
 }  // namespace
 
 glass::Placement VitrioGlass::StripRect(int index) const {
+  if (index == glass::kCaptionStrip) return CaptionPlaceNow().strip;
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
   return glass::StripPlacement(index, target, StripLayout[static_cast<std::size_t>(index)]);
 }
@@ -64,8 +66,14 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
   GetWindowRect(Target, &TargetRect);
-  const glass::Placement p = StripRect(index);
-  SetWindowPos(window, Target, p.left, p.top, p.width, p.height, SWP_NOACTIVATE);
+  glass::CaptionPlace caption;
+  if (index == glass::kCaptionStrip) {
+    caption = CaptionPlaceNow();
+    CaptionPinned = caption.pinned;
+    CaptionClearFrom = caption.clearFromRow;
+  }
+  const glass::Placement p = index == glass::kCaptionStrip ? caption.strip : StripRect(index);
+  SetWindowPos(window, StripAnchor(index), p.left, p.top, p.width, p.height, SWP_NOACTIVATE);
   if (!redraw) return;
 
   if (!StripBmps[index]) return;
@@ -76,6 +84,7 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (index == glass::kCaptionStrip) {
     DrawCaptionButtons(&bitmap);
     DrawCaptionTitle(Title, glass::kTitleX, &bitmap, glass::kTitleY);
+    if (caption.pinned) glass::ClearBelowButtons(bitmap.Pixels(), caption.clearFromRow, ButtonRecords());
   }
   PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
 }
@@ -165,6 +174,11 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
 
   const std::string title(text);
   const int th = canvas.TextHeight(title);
+  // A caption pinned over the target shows only what lies above the
+  // target's first visible row: the title and icon rise towards the glass's
+  // top edge to stay whole.
+  const int lift = CaptionPinned ? std::clamp(y + th - CaptionClearFrom, 0, y - glass::kCaptionGlassTop) : 0;
+  y -= lift;
   const int limit = Buttons[glass::kMinimiseButton].Left + width;
   const glass::TitleFit fit =
       glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); });
@@ -193,7 +207,7 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
   DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_IMAGE);
   DrawIconEx(white.Handle(), 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_NORMAL | DI_COMPAT);
-  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels());
+  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels(), glass::kIconY - lift);
 }
 
 }  // namespace clarivex

@@ -53,6 +53,13 @@ constexpr LayoutTable kBackdropAdjust = {{{12, 12, -32, -12},
                                           {12, 1, -24, -12},
                                           {0, 1, -18, -1}}};
 
+// Where the caption skin's glass begins inside the caption strip: its first
+// row (above it lies a faint shadow), its first column, and the columns of
+// shadow past its right end.
+constexpr int kCaptionGlassTop = 12;
+constexpr int kCaptionGlassLeft = 8;
+constexpr int kCaptionGlassRight = 18;
+
 // The strip's screen rectangle for a target rectangle: the caption strip
 // spans the target's width plus 43 above it, the bottom strip likewise below
 // it (from the bottom edge), the side strips run down both edges (the right

@@ -13,6 +13,7 @@
 #include "caption_buttons.h"
 #include "component.h"
 #include "custom_panel.h"
+#include "caption_placement.h"
 #include "frame_interaction.h"
 #include "frame_resources.h"
 #include "my_vitrio_panel.h"
@@ -119,6 +120,11 @@ class VitrioGlass {
   char TitleScratch[256] = "";
   char ShownTitle[256] = "";
   int RestackCount = 0;
+  // The caption strip lies in the work area over the top of the target (a
+  // maximised target, or one against the top of the screen).
+  bool CaptionPinned = false;
+  // The caption strip's first row over the target's visible part.
+  int CaptionClearFrom = 0;
   // The press, drag and button decisions of this frame.
   glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.
@@ -135,6 +141,13 @@ class VitrioGlass {
   bool TargetSizeChanged(RECT& now) const;
   // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
   std::array<HWND, 8> FrameWindowsTopDown() const;
+  // Strip 0 and backdrop 0 while the caption is pinned above the target.
+  std::array<HWND, 2> FrameWindowsOverTarget() const;
+  // Where the caption strip goes for the current TargetRect.
+  glass::CaptionPlace CaptionPlaceNow() const;
+  // The window strip i is stacked directly below: the target, or for a
+  // pinned caption strip the window above the target.
+  HWND StripAnchor(int index) const;
   // Mouse handling (frame_mouse.cpp).
   std::array<glass::CaptionButton, 3> ButtonRecords() const;
   void StoreButtonStates(const std::array<glass::CaptionButton, 3>& buttons);

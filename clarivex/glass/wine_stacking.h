@@ -23,7 +23,10 @@ bool RunningUnderWine();
 // Win32 order of all these windows is unchanged, the user's own windows keep
 // their order among themselves, and the display now shows the frame below
 // its target. A target with other ordinary windows above it is left alone.
-void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown);
+// overTopDown: frame windows that lie directly above the target (a caption
+// strip pinned over it), topmost first; they are raised after the target.
+void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
+                               const std::array<HWND, 2>& overTopDown = {});
 
 // For measuring the plain stacking: the repair can be switched off.
 void EnableWineStackingRepair(bool enabled);

@@ -13,6 +13,7 @@
 
 #include "clarivex_session.h"
 #include "event_mapping.h"
+#include "glass/caption_placement.h"
 #include "protocol.h"
 #include "win_handles.h"
 #include "wine_test_support.h"
@@ -42,7 +43,18 @@ RECT ExpectedStrip(int index, const RECT& t) {
   const int w = t.right - t.left, h = t.bottom - t.top;
   int x, y, sw, sh;
   switch (index) {
-    case 0: x = t.left - 19, y = t.top + c - 40, sw = w + 43, sh = 41; break;
+    case 0: {
+      // Against the top of the screen the caption strip moves into the work
+      // area (windows opened at the screen's top edge).
+      RECT work{};
+      SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+      const glass::Placement p = glass::PlaceCaptionStrip(
+          glass::ScreenRect{t.left, t.top, t.right, t.bottom}, glass::StripLayoutFor(c)[glass::kCaptionStrip],
+          glass::ScreenRect{work.left, work.top, work.right, work.bottom},
+          CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE))).strip;
+      x = p.left, y = p.top, sw = p.width, sh = p.height;
+      break;
+    }
     case 1: x = t.left - 19, y = t.top + c + 1, sw = 21, sh = h - c - 5; break;
     case 2: x = t.left - 19, y = t.bottom - 4, sw = w + 43, sh = 27; break;
     default: x = t.right - 1, y = t.top + c + 1, sw = 25, sh = h - c - 5; break;

@@ -442,5 +442,33 @@ TEST_F(FrameMouseTest, TheWindowMenuTakesArrowsAndMnemonics) {
   EXPECT_TRUE(puppet_->WaitForExit(3000).has_value()) << "the keys did not reach the menu";
 }
 
+TEST_F(FrameMouseTest, AMaximisedTargetShowsItsWholeCaptionStripOnTheScreen) {
+  ShowWindow(target_, SW_MAXIMIZE);
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000));
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  HWND strip = nullptr;
+  const bool placed = testing::PumpUntil(
+      [&] {
+        strip = nullptr;
+        for (HWND w : session_->VisiblePanels()) {
+          const RECT r = testing::WindowRect(w);
+          if (r.bottom - r.top == Layout()[0][3] && r.right - r.left > screenWidth / 2) strip = w;
+        }
+        if (!strip) return false;
+        const RECT r = testing::WindowRect(strip);
+        const glass::ButtonGeometry& close = glass::kCaptionButtons[glass::kCloseButton];
+        return r.top + glass::kCaptionGlassTop >= 0 && r.right + close.left + close.width <= screenWidth;
+      },
+      3000);
+  ASSERT_NE(strip, nullptr) << "no caption strip";
+  const RECT r = testing::WindowRect(strip);
+  EXPECT_TRUE(placed) << "caption strip at (" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
+                      << ") on a screen " << screenWidth << " wide";
+  // Its buttons work there: the restore button restores.
+  const glass::ButtonGeometry& max = glass::kCaptionButtons[glass::kMaximiseButton];
+  ClickAt(POINT{r.right + max.left + max.width / 2, r.top + max.top + max.height / 2});
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+}
+
 }  // namespace
 }  // namespace clarivex
