@@ -1,7 +1,12 @@
 // Painting a glass frame: the strips composed from the skin and pushed as
 // per-pixel-alpha windows, the backdrops copied from the screen cache.
+#include <windows.h>
+#include <psapi.h>
+#include <shellapi.h>
+
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstring>
 #include <string>
 
@@ -46,6 +51,22 @@ HICON TargetIcon(HWND target) {
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(target, GCLP_HICONSM));
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(target, GCLP_HICON));
   return icon;
+}
+
+// The small icon of the program file that made the window's root owner:
+// the file the adoption checked.
+HICON ModuleFileIcon(HWND window) {
+  const HWND owner = GetAncestor(window, GA_ROOTOWNER);
+  const auto instance = reinterpret_cast<HMODULE>(GetWindowLongPtrA(owner ? owner : window, GWLP_HINSTANCE));
+  DWORD processId = 0;
+  GetWindowThreadProcessId(owner ? owner : window, &processId);
+  UniqueKernelHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  if (!process) return nullptr;
+  wchar_t path[MAX_PATH * 2] = L"";
+  if (!GetModuleFileNameExW(process.get(), instance, path, static_cast<DWORD>(std::size(path)))) return nullptr;
+  HICON small = nullptr;
+  if (ExtractIconExW(path, 0, nullptr, &small, 1) == 0) return nullptr;
+  return small;
 }
 
 void CopyText(char (&to)[256], const std::string& from) {
@@ -197,14 +218,23 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
     glass::CopyTextPixels(strip, textBmp.Pixels(), x, y, fit.width, th);
   }
 
-  const HICON icon = TargetIcon(Target);
+  HICON icon = TargetIcon(Target);
   forms::TCanvas& white = IconWhiteBmp->Canvas();
   white.BrushClear = false;
   white.BrushColor = RGB(255, 255, 255);
   white.FillRect(RECT{0, 0, glass::kIconSize, glass::kIconSize});
-  if (!icon) return;
   HDC image = IconImageBmp->Canvas().Handle();
-  DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
+  // Another process's icon handle cannot always be drawn from here (under
+  // Wine it never can): then the program file's own icon stands in.
+  if (!icon || !DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK)) {
+    if (!ModuleIconRead) {
+      ModuleIconRead = true;
+      ModuleIcon.reset(ModuleFileIcon(Target));
+    }
+    icon = ModuleIcon.get();
+    if (!icon) return;
+    DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
+  }
   DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_IMAGE);
   DrawIconEx(white.Handle(), 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_NORMAL | DI_COMPAT);
   glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels(), glass::kIconY - lift);

@@ -18,6 +18,7 @@
 #include "frame_resources.h"
 #include "my_vitrio_panel.h"
 #include "strip_layout.h"
+#include "win_handles.h"
 
 namespace clarivex {
 
@@ -125,6 +126,10 @@ class VitrioGlass {
   bool CaptionPinned = false;
   // The caption strip's first row over the target's visible part.
   int CaptionClearFrom = 0;
+  // The program file's icon, read once when the target's own icon cannot be
+  // drawn.
+  UniqueIcon ModuleIcon;
+  bool ModuleIconRead = false;
   // The press, drag and button decisions of this frame.
   glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.

@@ -14,6 +14,7 @@
 #include "clarivex_session.h"
 #include "event_mapping.h"
 #include "glass/caption_placement.h"
+#include "glass/caption_title.h"
 #include "protocol.h"
 #include "win_handles.h"
 #include "wine_test_support.h"
@@ -297,6 +298,36 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
 }
 
 // A fresh program for each of these: they end it.
+// Another program's icon handle cannot be drawn from our process under
+// Wine: the caption shows the icon of the program's file instead.
+TEST_F(EngineTest, TheCaptionShowsTheProgramsIcon) {
+  ChildProcess notepad("notepad.exe");
+  HWND main = nullptr;
+  testing::PumpUntil(
+      [&] { return (main = testing::FindTopLevel("Notepad", nullptr, notepad.Id())) && IsWindowVisible(main); }, 5000);
+  ASSERT_NE(main, nullptr);
+  SetWindowPos(main, HWND_TOP, 200, 200, 500, 300, 0);
+  const auto strips = FrameStrips(main);
+  ASSERT_EQ(strips.size(), 4u);
+  // Rows of the icon cell left of the title's glow, each pixel compared with
+  // the glass just left of the cell: plain glass is even along a row.
+  const RECT strip = testing::WindowRect(strips[0]);
+  const RECT cell{strip.left + glass::kIconX - 1, strip.top + glass::kIconY, strip.left + glass::kIconX + 9,
+                  strip.top + glass::kIconY + glass::kIconSize};
+  int iconPixels = 0;
+  testing::PumpUntil(
+      [&] {
+        const auto pixels = ScreenPixels(cell);
+        const int w = cell.right - cell.left;
+        iconPixels = 0;
+        for (int y = 0; y < glass::kIconSize; ++y)
+          for (int x = 1; x < w; ++x) iconPixels += pixels[static_cast<std::size_t>(y * w + x)] != pixels[static_cast<std::size_t>(y * w)];
+        return iconPixels >= 20;
+      },
+      3000);
+  EXPECT_GE(iconPixels, 20) << "the icon cell shows only glass";
+}
+
 class EngineLifeTest : public ::testing::Test {
  protected:
   // A copy of the installed program folder that a test may damage.
