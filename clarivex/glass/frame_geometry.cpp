@@ -224,6 +224,24 @@ void VitrioGlass::CloseFrame(bool restoreRegion) {
   PostMessageA(Target, WM_PAINT, 0, 0);
 }
 
+void VitrioGlass::KeepStacking() {
+  if (!Shown || Closing || !IsWindowVisible(Target)) return;
+  // The frame's visible windows must follow the target (or, pinned, lie
+  // just above it) in exactly this order; anything else is restacked.
+  const std::array<HWND, 8> below = FrameWindowsTopDown();
+  HWND w = Target;
+  for (HWND expected : below) {
+    if (!expected || !IsWindowVisible(expected)) continue;
+    do {
+      w = GetWindow(w, GW_HWNDNEXT);
+    } while (w && !IsWindowVisible(w));
+    if (w != expected) {
+      Arrange(false);
+      return;
+    }
+  }
+}
+
 std::array<HWND, 8> VitrioGlass::FrameWindowsTopDown() const {
   std::array<HWND, 8> windows{};
   for (int i = CaptionPinned ? 1 : 0; i < 4; ++i) {

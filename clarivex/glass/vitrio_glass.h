@@ -74,6 +74,10 @@ class VitrioGlass {
   // restoreRegion: give the target its native caption back (not when
   // another frame of the same target keeps it clipped).
   void CloseFrame(bool restoreRegion = true);
+  // Restacks the frame when its windows no longer lie directly below the
+  // target in their order (another program's restack, or Wine's display
+  // stacking read back into the window list).
+  void KeepStacking();
 
   // Mouse handlers of every strip and backdrop.
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);

@@ -36,7 +36,10 @@ void ClarivexWM::RefreshFrames() {
     if (RefreshPass_ == 2) frame->Arrange(false);
     if (RefreshPass_ == 7) frame->SyncCaptionButtons();
     // A change of place or size that no event reported is caught here.
-    if (frame->Shown && !frame->Closing) frame->FollowTargetResize();
+    if (frame->Shown && !frame->Closing) {
+      frame->FollowTargetResize();
+      frame->KeepStacking();
+    }
     frame->EndLostDrag();
     for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip);
     frame->SyncCaptionButtons();

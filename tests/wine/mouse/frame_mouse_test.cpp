@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "clarivex_session.h"
 #include "glass/frame_interaction.h"
@@ -468,6 +470,66 @@ TEST_F(FrameMouseTest, AMaximisedTargetShowsItsWholeCaptionStripOnTheScreen) {
   const glass::ButtonGeometry& max = glass::kCaptionButtons[glass::kMaximiseButton];
   ClickAt(POINT{r.right + max.left + max.width / 2, r.top + max.top + max.height / 2});
   EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+}
+
+// Clicking a window that lies below another brings it forward with its
+// whole frame: the Win32 order is the frame's own (each strip below the
+// target, each backdrop below its strip) and the screen shows the caption
+// strip over the window it now covers.
+TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers) {
+  SetWindowPos(target_, nullptr, 200, 250, 600, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(FrameFollowed());
+  ChildProcess cover("\"" + testing::ProgramPath("puppet.exe") + "\" --title Cover --rect 450 150 300 250");
+  const HWND coverWindow = testing::WaitForTopLevel("PuppetWindow", "Cover", cover.Id(), 5000);
+  ASSERT_NE(coverWindow, nullptr);
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(coverWindow).has_value(); }, 3000));
+
+  // A row of plain glass in the caption strip, once where nothing covers
+  // it and once under the other window.
+  const RECT t = testing::WindowRect(target_);
+  const glass::Placement caption = StripAround(glass::kCaptionStrip, t);
+  const int row = caption.top + 30;
+  const POINT open{320, row}, covered{550, row};
+  auto screenPixel = [](POINT p) {
+    WindowDc screen(nullptr);
+    return GetPixel(screen.get(), p.x, p.y);
+  };
+
+  MoveTo(t.left + 30, t.bottom - 20);  // the target's client area, clear of the other window
+  Button(Press::LeftDown);
+  Button(Press::LeftUp);
+  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 3000));
+
+  std::vector<HWND> expected;
+  for (int i = 3; i >= 0; --i) {
+    const glass::Placement strip = StripAround(i, t);
+    expected.push_back(PanelAt(strip));
+    expected.push_back(PanelAt(glass::BackdropPlacement(strip, glass::kBackdropAdjust[static_cast<std::size_t>(i)])));
+  }
+  std::vector<HWND> below;
+  const bool ordered = testing::PumpUntil(
+      [&] {
+        below = testing::VisibleWindowsBelow(target_, expected.size());
+        return below == expected;
+      },
+      3000);
+  for (HWND w : expected) ASSERT_NE(w, nullptr) << "a frame window is not where the target puts it";
+  std::string seen;
+  for (HWND w : below) {
+    const auto at = std::find(expected.begin(), expected.end(), w);
+    seen += at != expected.end() ? std::to_string(at - expected.begin()) + " " : testing::ClassName(w) + " ";
+  }
+  std::string above;
+  for (HWND w = GetWindow(target_, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (!IsWindowVisible(w)) continue;
+    const auto at = std::find(expected.begin(), expected.end(), w);
+    above += at != expected.end() ? std::to_string(at - expected.begin()) + " " : testing::ClassName(w) + " ";
+  }
+  EXPECT_TRUE(ordered) << "the Win32 order below the target is not strip 3, backdrop 3, ..., strip 0, backdrop 0 "
+                          "(0 to 7) but "
+                       << seen << "; above it: " << above;
+  EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(covered) == screenPixel(open); }, 3000))
+      << "the screen shows the other window over the caption strip";
 }
 
 }  // namespace
