@@ -44,7 +44,7 @@ constexpr LayoutTable StripLayoutFor(int captionHeight) {
   return LayoutTable{{{-19, c - 40, 43, 41},
                       {-19, c + 1, 21, -c - 5},
                       {-19, -4, 43, 27},
-                      {-1, c + 1, 25, -c - 5}}};
+                      {-2, c + 1, 26, -c - 5}}};
 }
 
 // Added to a strip's left, top, width and height to place its backdrop.

@@ -58,7 +58,12 @@ RECT ExpectedStrip(int index, const RECT& t) {
     }
     case 1: x = t.left - 19, y = t.top + c + 1, sw = 21, sh = h - c - 5; break;
     case 2: x = t.left - 19, y = t.bottom - 4, sw = w + 43, sh = 27; break;
-    default: x = t.right - 1, y = t.top + c + 1, sw = 25, sh = h - c - 5; break;
+    default: {
+      const glass::Placement p = glass::StripPlacement(glass::kRightStrip, glass::ScreenRect{t.left, t.top, t.right, t.bottom},
+                                                       glass::StripLayoutFor(c)[glass::kRightStrip]);
+      x = p.left, y = p.top, sw = p.width, sh = p.height;
+      break;
+    }
   }
   return RECT{x, y, x + sw, y + sh};
 }

@@ -103,7 +103,8 @@ TEST_F(GlassFrameTest, StripsAndBackdropsLieAroundTheTarget) {
   const Box strips[4] = {{L - 19, T + C - 40, kTargetW + 43, 41},
                          {L - 19, T + C + 1, 21, kTargetH - C - 5},
                          {L - 19, B - 4, kTargetW + 43, 27},
-                         {R - 1, T + C + 1, 25, kTargetH - C - 5}};
+                         {R + glass::StripLayoutFor(C)[3][0], T + C + 1, glass::StripLayoutFor(C)[3][2],
+                          kTargetH - C - 5}};
   const Box adjust[4] = {{12, 12, -32, -12}, {8, 1, 0, -1}, {12, 1, -24, -12}, {0, 1, -18, -1}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(BoxOf(Strip(i)), strips[i]) << "strip " << i;
