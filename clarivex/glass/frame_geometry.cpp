@@ -226,6 +226,17 @@ void VitrioGlass::CloseFrame(bool restoreRegion) {
 
 void VitrioGlass::KeepStacking() {
   if (!Shown || Closing || !IsWindowVisible(Target)) return;
+  // Once after each activation the whole frame is stacked again: the
+  // activation is reported before the target has come forward, when the
+  // display could not yet be brought in line with it.
+  const bool foreground = GetForegroundWindow() == Target;
+  if (foreground != StackedInFront) {
+    StackedInFront = foreground;
+    if (foreground) {
+      Arrange(false);
+      return;
+    }
+  }
   // The frame's visible windows must follow the target (or, pinned, lie
   // just above it) in exactly this order; anything else is restacked.
   const std::array<HWND, 8> below = FrameWindowsTopDown();

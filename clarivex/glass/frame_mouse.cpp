@@ -102,7 +102,7 @@ void VitrioGlass::CarryOut(const glass::FrameInteraction::Outcome& out, glass::G
     UpdateStrip(glass::kCaptionStrip, true);  // shows or hides the glow too
   }
   if (out.dragEnded) {
-    if (GetWindowLongPtrA(Target, GWL_EXSTYLE) & WS_EX_LAYERED && Dragging && Blur) {
+    if ((GetWindowLongPtrA(Target, GWL_EXSTYLE) & WS_EX_LAYERED) && Dragging && Blur) {
       SetExStyleBit(Target, WS_EX_LAYERED, false);
       RedrawTarget(Target);
     }

@@ -134,6 +134,9 @@ class VitrioGlass {
   // drawn.
   UniqueIcon ModuleIcon;
   bool ModuleIconRead = false;
+  // The frame was stacked again since its target last became the
+  // foreground window.
+  bool StackedInFront = false;
   // The press, drag and button decisions of this frame.
   glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.
