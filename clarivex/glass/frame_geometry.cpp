@@ -233,6 +233,7 @@ void VitrioGlass::KeepStacking() {
   if (foreground != StackedInFront) {
     StackedInFront = foreground;
     if (foreground) {
+      BringForegroundTargetForward(Target);
       Arrange(false);
       return;
     }

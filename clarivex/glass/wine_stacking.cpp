@@ -49,4 +49,16 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
   for (HWND w : above) Raise(w);  // nearest first: bottom up
 }
 
+void BringForegroundTargetForward(HWND target) {
+  if (!RepairEnabled || !RunningUnderWine() || GetForegroundWindow() != target) return;
+  if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
+  for (HWND w = GetWindow(target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (!IsWindowVisible(w) || (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) continue;
+    // An owned window (a dialog of the target's) stays above its owner.
+    if (GetWindow(w, GW_OWNER) == target) continue;
+    Raise(target);
+    return;
+  }
+}
+
 }  // namespace clarivex

@@ -28,6 +28,14 @@ bool RunningUnderWine();
 void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
                                const std::array<HWND, 2>& overTopDown = {});
 
+// Under Wine without a window manager, a window activated by a click on its
+// client area can stay below the windows it was under, in the window list
+// and on the display, where Windows brings it forward. Under Wine only,
+// brings the foreground target to the top of the ordinary windows (without
+// activating anything); elsewhere, and for a target that is not the
+// foreground window, does nothing.
+void BringForegroundTargetForward(HWND target);
+
 // For measuring the plain stacking: the repair can be switched off.
 void EnableWineStackingRepair(bool enabled);
 
