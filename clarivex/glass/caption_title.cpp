@@ -54,15 +54,15 @@ void CopyTextPixels(PixelView strip, PixelView text, int x, int y, int tw, int t
   }
 }
 
-void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite) {
+void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite, int y) {
   const int rows = std::min({kIconSize, iconImage.height, iconWhite.height});
   const int cols = std::min({kIconSize, iconImage.width, iconWhite.width});
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      if (!Contains(strip, kIconX + c, kIconY + r)) continue;
+      if (!Contains(strip, kIconX + c, y + r)) continue;
       const std::uint32_t image = PixelAt(iconImage, c, r) & kColourBits;
       if (image == (PixelAt(iconWhite, c, r) & kColourBits)) {
-        PixelAt(strip, kIconX + c, kIconY + r) = image | kOpaque;
+        PixelAt(strip, kIconX + c, y + r) = image | kOpaque;
       }
     }
   }

@@ -47,10 +47,10 @@ void DrawTitleGlow(PixelView strip, PixelView textGlow, int x, int y, int tw);
 // white pixels leave the strip as it is. `text` is as large as the strip.
 void CopyTextPixels(PixelView strip, PixelView text, int x, int y, int tw, int th);
 
-// Copies the 16 x 16 icon to (31, 19) of the strip: a pixel on which the icon
+// Copies the 16 x 16 icon to (31, y) of the strip: a pixel on which the icon
 // drawn over white (iconWhite) and the icon's colour image alone (iconImage)
 // agree in blue, green and red is opaque icon and is written with alpha 255;
 // where they differ the icon is transparent and the glass stays.
-void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite);
+void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite, int y = kIconY);
 
 }  // namespace clarivex::glass

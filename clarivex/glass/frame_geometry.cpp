@@ -1,8 +1,12 @@
 // Where a frame's windows lie and how they stack: every strip directly below
 // its target, every backdrop directly below its strip, all placed without
 // taking the activation; the target's caption region; closing a frame.
+#include <algorithm>
 #include <cstring>
 
+#include <vector>
+
+#include "event_mapping.h"
 #include "protocol.h"
 #include "target_region.h"
 #include "vitrio_glass.h"
@@ -24,7 +28,38 @@ void Restack(HWND window, HWND below, UINT flags) {
   if (window) SetWindowPos(window, below, 0, 0, 0, 0, flags);
 }
 
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(monitor, &info)) {
+    const RECT& b = info.rcMonitor;
+    const RECT& w = info.rcWork;
+    reinterpret_cast<std::vector<glass::Monitor>*>(data)->push_back(
+        glass::Monitor{{b.left, b.top, b.right, b.bottom}, {w.left, w.top, w.right, w.bottom}});
+  }
+  return TRUE;
+}
+
 }  // namespace
+
+glass::CaptionPlace VitrioGlass::CaptionPlaceNow() const {
+  std::vector<glass::Monitor> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+  const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
+  return glass::PlaceCaptionStrip(target, StripLayout[glass::kCaptionStrip], glass::WorkAreaFor(target, monitors),
+                                  CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE)));
+}
+
+HWND VitrioGlass::StripAnchor(int index) const {
+  if (index != glass::kCaptionStrip || !CaptionPinned) return Target;
+  // Directly above the target: below whatever other window lies above it.
+  const HWND strip = HandleOf(Strips[0]);
+  const HWND backdrop = HandleOf(Backdrops[0]);
+  for (HWND w = GetWindow(Target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (w != strip && w != backdrop) return w;
+  }
+  return HWND_TOP;
+}
 
 glass::Placement VitrioGlass::WindowPlacement(const MyVitrioPanel* panel) {
   const RECT r = panel->BoundsRect();
@@ -33,8 +68,13 @@ glass::Placement VitrioGlass::WindowPlacement(const MyVitrioPanel* panel) {
 
 void VitrioGlass::PlaceBackdropWindow(int index) {
   if (!Strips[index] || !Backdrops[index]) return;
-  const glass::Placement b =
+  glass::Placement b =
       glass::BackdropPlacement(WindowPlacement(Strips[index]), BackdropAdjust[static_cast<std::size_t>(index)]);
+  // Over the target, a pinned caption's backdrop would hide what the glass
+  // leaves clear there.
+  if (index == glass::kCaptionStrip && CaptionPinned) {
+    b.height = std::max(0, std::min(b.height, CaptionClearFrom - BackdropAdjust[0][1]));
+  }
   SetWindowPos(Backdrops[index]->Handle(), Strips[index]->Handle(), b.left, b.top, b.width, b.height, kPlace);
 }
 
@@ -47,20 +87,20 @@ void VitrioGlass::Arrange(bool relayout) {
   }
   for (int i = 0; i < 4; ++i) {
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
-    Restack(HandleOf(Strips[i]), Target, kRestack);
+    Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
   }
-  if (Shown) ShowStackingOnWineDisplay(Target, FrameWindowsTopDown());
+  if (Shown) ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
 }
 
 void VitrioGlass::ShowFrame() {
   if (Shown) return;
   for (int i = 0; i < 4; ++i) {
-    Restack(HandleOf(Strips[i]), Target, kRestackShow);
+    Restack(HandleOf(Strips[i]), StripAnchor(i), kRestackShow);
     if (Blur) Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackShow);
   }
   Shown = true;
-  ShowStackingOnWineDisplay(Target, FrameWindowsTopDown());
+  ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
 }
 
 void VitrioGlass::HideFrame() {
@@ -91,16 +131,43 @@ bool VitrioGlass::TargetSizeChanged(RECT& now) const {
 
 void VitrioGlass::NoteTargetResize() {
   RECT now{};
-  if (!TargetSizeChanged(now)) return;
-  ClipTargetCaption();
-  TargetRect = now;
+  if (TargetSizeChanged(now)) {
+    ClipTargetCaption();
+    TargetRect = now;
+    return;
+  }
+  // Whoever moved the target (the program, another one, the keyboard), the
+  // frame goes along at once.
+  if (!EqualRect(&now, &TargetRect)) FollowTargetMove();
 }
 
 void VitrioGlass::FollowTargetResize() {
   RECT now{};
-  if (!TargetSizeChanged(now)) return;
-  ClipTargetCaption();
-  Arrange(true);
+  if (TargetSizeChanged(now)) {
+    ClipTargetCaption();
+    Arrange(true);
+  } else if (!EqualRect(&now, &TargetRect)) {
+    FollowTargetMove();
+  }
+}
+
+void VitrioGlass::FollowTargetMove() {
+  if (!Shown) return;
+  GetWindowRect(Target, &TargetRect);
+  for (int i = 0; i < 4; ++i) {
+    if (!Strips[i]) continue;
+    const glass::Placement p = StripRect(i);
+    const glass::Placement was = WindowPlacement(Strips[i]);
+    // A caption pinned at the screen's top shows more or less of itself over
+    // the target as the target moves: it is drawn anew, as when it pins.
+    const bool repaint = i == glass::kCaptionStrip && (CaptionPinned || CaptionPlaceNow().pinned);
+    if (repaint || p.width != was.width || p.height != was.height) {
+      UpdateStrip(i, true);
+    } else if (p.left != was.left || p.top != was.top) {
+      SetWindowPos(Strips[i]->Handle(), nullptr, p.left, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (Blur) PlaceBackdropWindow(i);
+  }
 }
 
 void VitrioGlass::SyncCaptionButtons() {
@@ -127,7 +194,7 @@ void VitrioGlass::PlaceBackdrop(int index) {
   if (!Shown || !Blur || index < 0 || index > 3) return;
   PlaceBackdropWindow(index);
   if (++RestackCount < kRestackThreshold) return;
-  for (MyVitrioPanel* strip : Strips) Restack(HandleOf(strip), Target, kRestack);
+  for (int i = 0; i < 4; ++i) Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
   RestackCount = 0;
 }
 
@@ -137,9 +204,9 @@ void VitrioGlass::MakeNoActivate(HWND window) {
 
 void VitrioGlass::CacheTargetRect() { GetWindowRect(Target, &TargetRect); }
 
-void VitrioGlass::CloseFrame() {
+void VitrioGlass::CloseFrame(bool restoreRegion) {
   HideFrame();
-  RestoreTargetRegion();
+  if (restoreRegion) RestoreTargetRegion();
   // The shared pointer and glow state must not name windows that are gone.
   if (Resources->HoverStrip && Resources->HoverStrip == HandleOf(Strips[0])) Resources->HoverStrip = nullptr;
   if (Resources->GlowWindow && Resources->GlowWindow == HandleOf(GlowPanel)) Resources->GlowWindow = nullptr;
@@ -158,13 +225,48 @@ void VitrioGlass::CloseFrame() {
   PostMessageA(Target, WM_PAINT, 0, 0);
 }
 
+void VitrioGlass::KeepStacking() {
+  if (!Shown || Closing || !IsWindowVisible(Target)) return;
+  // Once after each activation the whole frame is stacked again: the
+  // activation is reported before the target has come forward, when the
+  // display could not yet be brought in line with it.
+  const bool foreground = GetForegroundWindow() == Target;
+  if (foreground != StackedInFront) {
+    StackedInFront = foreground;
+    if (foreground) {
+      BringForegroundTargetForward(Target);
+      Arrange(false);
+      return;
+    }
+  }
+  // The frame's visible windows must follow the target (or, pinned, lie
+  // just above it) in exactly this order; anything else is restacked.
+  const std::array<HWND, 8> below = FrameWindowsTopDown();
+  HWND w = Target;
+  for (HWND expected : below) {
+    if (!expected || !IsWindowVisible(expected)) continue;
+    do {
+      w = GetWindow(w, GW_HWNDNEXT);
+    } while (w && !IsWindowVisible(w));
+    if (w != expected) {
+      Arrange(false);
+      return;
+    }
+  }
+}
+
 std::array<HWND, 8> VitrioGlass::FrameWindowsTopDown() const {
   std::array<HWND, 8> windows{};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = CaptionPinned ? 1 : 0; i < 4; ++i) {
     windows[static_cast<std::size_t>(2 * (3 - i))] = HandleOf(Strips[i]);
     windows[static_cast<std::size_t>(2 * (3 - i) + 1)] = HandleOf(Backdrops[i]);
   }
   return windows;
+}
+
+std::array<HWND, 2> VitrioGlass::FrameWindowsOverTarget() const {
+  if (!CaptionPinned) return {};
+  return {HandleOf(Strips[0]), HandleOf(Backdrops[0])};
 }
 
 }  // namespace clarivex

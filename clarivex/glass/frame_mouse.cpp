@@ -1,7 +1,9 @@
 // What the frame does with the mouse in place of the target's clipped
 // caption and border: caption buttons, the window menu, moving by the
-// caption, resizing by the top band and the side and bottom strips.
+// caption, resizing by the top band and the side and bottom strips. The
+// decisions are FrameInteraction's; this carries them out on the windows.
 #include <windows.h>
+#include <windowsx.h>
 
 #include "my_vitrio_panel.h"
 #include "standard_window_menu.h"
@@ -12,17 +14,11 @@ namespace clarivex {
 namespace {
 
 // GetTickCount of the last mouse move handled, shared by all frames: moves
-// closer than 30 ms to it are dropped.
+// closer than 30 ms to it are dropped. Nothing is lost by that: every drag
+// step is computed from the press, and the release always takes effect.
 DWORD LastMoveTick = 0;
 constexpr LONG kMoveThrottleMs = 30;
-// The top band of the caption strip, where a press resizes instead of moves.
-constexpr int kTopBand = 10;
-constexpr UINT kRestack = SWP_NOZORDER | SWP_NOACTIVATE;
-
-bool Hits(const VitrioGlass::MyButton& b, int x, int y) {
-  const int left = b.StripLeft();
-  return b.Enabled && left <= x && x <= left + b.Width && b.Top <= y && y <= b.Top + b.Height;
-}
+constexpr UINT kQuietPlace = SWP_NOZORDER | SWP_NOACTIVATE;
 
 int TagOf(forms::TCustomPanel& sender) { return static_cast<MyVitrioPanel&>(sender).Tag; }
 
@@ -35,203 +31,210 @@ void RedrawTarget(HWND target) {
   RedrawWindow(target, nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
 }
 
+// Where the message being handled happened on the screen. The client
+// coordinates a mouse message carries are relative to where its panel was
+// when the message was made; the panel may have moved since, under a drag.
+glass::Point MessageScreenPoint() {
+  const DWORD pos = GetMessagePos();
+  return glass::Point{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+}
+
+RECT RectOf(const glass::ScreenRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+glass::ScreenRect ScreenRectOf(const RECT& r) { return glass::ScreenRect{r.left, r.top, r.right, r.bottom}; }
+
 }  // namespace
 
-void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM, int x, int y) {
+std::array<glass::CaptionButton, 3> VitrioGlass::ButtonRecords() const {
+  std::array<glass::CaptionButton, 3> buttons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i] = Buttons[i];
+  return buttons;
+}
+
+void VitrioGlass::StoreButtonStates(const std::array<glass::CaptionButton, 3>& buttons) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) Buttons[i].State = buttons[i].State;
+}
+
+glass::Point VitrioGlass::StripPoint(int strip, glass::Point screen) const {
+  if (!Strips[strip]) return screen;
+  const RECT r = Strips[strip]->BoundsRect();
+  return glass::Point{screen.x - r.left, screen.y - r.top};
+}
+
+void VitrioGlass::PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip) {
+  const RECT w = RectOf(wanted);
+  if (grip == glass::Grip::Move) {
+    SetWindowPos(Target, nullptr, w.left, w.top, 0, 0, SWP_NOSIZE | kQuietPlace);
+    // The strips follow at once with the images they have.
+    FollowTargetMove();
+    if (!Blur) return;
+    for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
+    for (int i = 0; i < 4; ++i) UpdateBackdrop(i);
+    RedrawTarget(Target);
+    return;
+  }
+  SetWindowPos(Target, nullptr, w.left, w.top, w.right - w.left, w.bottom - w.top, kQuietPlace);
+  // A target with a larger minimum than ours keeps its own: the edge that
+  // was not dragged must still stay where it was.
+  RECT got{};
+  GetWindowRect(Target, &got);
+  if ((grip == glass::Grip::ResizeLeft && got.right != w.right) ||
+      (grip == glass::Grip::ResizeTop && got.bottom != w.bottom)) {
+    const int left = grip == glass::Grip::ResizeLeft ? w.right - (got.right - got.left) : got.left;
+    const int top = grip == glass::Grip::ResizeTop ? w.bottom - (got.bottom - got.top) : got.top;
+    SetWindowPos(Target, nullptr, left, top, 0, 0, SWP_NOSIZE | kQuietPlace);
+  }
+  ClipTargetCaption();
+  for (int i = 0; i < 4; ++i) UpdateStrip(i, true);
+  for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
+  UpdateBackdrop(glass::kCaptionStrip);
+}
+
+void VitrioGlass::CarryOut(const glass::FrameInteraction::Outcome& out, glass::Grip grip) {
+  if (out.dragStarted) {
+    // A layered window without layering attributes is not drawn: the
+    // target disappears while it is dragged over the blur.
+    if (Blur && grip == glass::Grip::Move) SetExStyleBit(Target, WS_EX_LAYERED, true);
+    Dragging = true;
+  }
+  if (out.placeTarget) PlaceTarget(out.target, grip);
+  if (out.redrawCaption) {
+    for (int i = 0; i < 3; ++i) LastStates[i] = Buttons[i].State;
+    UpdateStrip(glass::kCaptionStrip, true);  // shows or hides the glow too
+  }
+  if (out.dragEnded) {
+    if ((GetWindowLongPtrA(Target, GWL_EXSTYLE) & WS_EX_LAYERED) && Dragging && Blur) {
+      SetExStyleBit(Target, WS_EX_LAYERED, false);
+      RedrawTarget(Target);
+    }
+    Dragging = false;
+  }
+  WPARAM command = 0;
+  switch (out.command) {
+    case glass::FrameCommand::None: break;
+    case glass::FrameCommand::Close: command = SC_CLOSE; break;
+    case glass::FrameCommand::Minimise: command = SC_MINIMIZE; break;
+    case glass::FrameCommand::Maximise: command = SC_MAXIMIZE; break;
+    case glass::FrameCommand::Restore: command = SC_RESTORE; break;
+  }
+  if (command) PostMessageA(Target, WM_SYSCOMMAND, command, 0);
+}
+
+glass::TargetFacts VitrioGlass::TargetNow() const {
+  glass::TargetFacts facts;
+  RECT r{};
+  GetWindowRect(Target, &r);
+  facts.rect = ScreenRectOf(r);
+  facts.maximised = IsZoomed(Target) != FALSE;
+  facts.sizable = (GetWindowLongPtrA(Target, GWL_STYLE) & WS_THICKFRAME) != 0;
+  facts.minWidth = GetSystemMetrics(SM_CXMINTRACK);
+  facts.minHeight = GetSystemMetrics(SM_CYMINTRACK);
+  return facts;
+}
+
+void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int, int) {
   if (!Shown) return;
+  const int strip = glass::StripOfPanel(TagOf(sender));
+  if (strip < 0 || strip > 3) return;
+  const glass::Grip grip = Interaction.Held();
+  const bool held = (keys & MK_LBUTTON) != 0;
+  // A move that reports the button up while a grip is held ends the drag:
+  // it is never dropped.
+  const bool ending = grip != glass::Grip::None && !held;
   const DWORD now = GetTickCount();
-  if (static_cast<LONG>(now - LastMoveTick) < kMoveThrottleMs) return;
+  if (!ending && static_cast<LONG>(now - LastMoveTick) < kMoveThrottleMs) return;
   LastMoveTick = now;
   PointerHeld = !Resources->Released;
 
-  RECT t{};
-  switch (TagOf(sender)) {
-    case 0: {
-      bool anyHit = false;
-      for (int i = 0; i < 3; ++i) {
-        if (!Hits(Buttons[i], x, y)) continue;
-        anyHit = true;
-        if (Buttons[i].State == 0) {
-          Buttons[i].State = 1;
-          for (int j = 0; j < 3; ++j)
-            if (j != i) Buttons[j].State = 0;
-          UpdateStrip(0, true);
-          break;
-        }
-      }
-      if (!anyHit)
-        for (int i = 0; i < 3; ++i) Buttons[i].State = 0;
-
-      auto& strip = static_cast<MyVitrioPanel&>(sender);
-      if (!PointerHeld && y < kTopBand) {
-        strip.Cursor = reinterpret_cast<LPCSTR>(IDC_SIZENS);
-        SetCursor(LoadCursorA(nullptr, strip.Cursor));
-      } else if (!PointerHeld && y > kTopBand) {
-        strip.Cursor = nullptr;
-        SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
-      }
-
-      if (Buttons[0].State != LastStates[0] || Buttons[1].State != LastStates[1] ||
-          Buttons[2].State != LastStates[2]) {
-        if (GlowPanel) {
-          SetWindowPos(GlowPanel->Handle(), HWND_TOPMOST, 0, 0, 0, 0,
-                       SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-        }
-        UpdateStrip(0, true);  // shows the glow again over a hot button
-        for (int i = 0; i < 3; ++i) LastStates[i] = Buttons[i].State;
-      }
-      if (anyHit || Resources->Released) return;
-
-      if (!Dragging && Blur) {
-        // A layered window without layering attributes is not drawn: the
-        // target disappears while its frame is dragged over the blur.
-        SetExStyleBit(Target, WS_EX_LAYERED, true);
-      }
-      Dragging = true;
-      GetWindowRect(Target, &t);
-      if (PressY < kTopBand) {
-        SetWindowPos(Target, nullptr, t.left, t.top + y - PressY, t.right - t.left, (t.bottom - t.top) - y + PressY,
-                     kRestack);
-        ClipTargetCaption();
-        UpdateStrip(0, true);
-        UpdateStrip(1, true);
-        UpdateStrip(3, true);
-        for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
-        UpdateBackdrop(0);
-        return;
-      }
-      const int nx = t.left + x - PressX;
-      const int ny = t.top + y - PressY;
-      SetWindowPos(Target, nullptr, nx, ny, 0, 0, SWP_NOSIZE | kRestack);
-      // The strips follow at once with the images they have.
-      auto moveStrip = [this](int i, int left, int top) {
-        if (Strips[i]) SetWindowPos(Strips[i]->Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | kRestack);
-      };
-      moveStrip(0, nx + StripLayout[0][0], ny + StripLayout[0][1]);
-      CacheTargetRect();
-      moveStrip(1, TargetRect.left + StripLayout[1][0], TargetRect.top + StripLayout[1][1]);
-      moveStrip(2, TargetRect.left + StripLayout[2][0], TargetRect.bottom + StripLayout[2][1]);
-      moveStrip(3, TargetRect.right + StripLayout[3][0], TargetRect.top + StripLayout[3][1]);
-      if (!Blur) return;
-      for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
-      for (int i = 0; i < 4; ++i) UpdateBackdrop(i);
-      RedrawTarget(Target);
-      return;
-    }
-    case 1:
-      if (Resources->Released) return;
-      Dragging = true;
-      GetWindowRect(Target, &t);
-      SetWindowPos(Target, nullptr, t.left + x - PressX, t.top, (t.right - t.left) - x + PressX, t.bottom - t.top,
-                   kRestack);
-      ClipTargetCaption();
-      UpdateStrip(1, true);
-      UpdateStrip(0, true);
-      UpdateStrip(2, true);
-      UpdateStrip(3, true);
-      break;
-    case 2:
-      if (Resources->Released) return;
-      Dragging = true;
-      GetWindowRect(Target, &t);
-      SetWindowPos(Target, nullptr, t.left, t.top, t.right - t.left, (t.bottom - t.top) + y - PressY,
-                   SWP_NOMOVE | kRestack);
-      ClipTargetCaption();
-      UpdateStrip(2, true);
-      UpdateStrip(1, true);
-      UpdateStrip(3, true);
-      break;
-    case 3:
-      if (Resources->Released) return;
-      Dragging = true;
-      GetWindowRect(Target, &t);
-      SetWindowPos(Target, nullptr, t.left, t.top, (t.right - t.left) + x - PressX, t.bottom - t.top,
-                   SWP_NOMOVE | kRestack);
-      ClipTargetCaption();
-      UpdateStrip(2, true);
-      UpdateStrip(1, true);
-      UpdateStrip(0, true);
-      UpdateStrip(3, false);  // the right strip only moves
-      break;
-    default:
-      return;  // backdrops never drag
+  const glass::Point screen = MessageScreenPoint();
+  const glass::Point at = StripPoint(strip, screen);
+  if (strip == glass::kCaptionStrip && grip == glass::Grip::None) {
+    // The top band shows the sizing pointer, the rest of the caption none.
+    auto& caption = static_cast<MyVitrioPanel&>(sender);
+    const bool band = at.y < glass::kTopBandEnd && (GetWindowLongPtrA(Target, GWL_STYLE) & WS_THICKFRAME) &&
+                      !IsZoomed(Target) && glass::ButtonAt(ButtonRecords(), at) < 0;
+    caption.Cursor = band ? reinterpret_cast<LPCSTR>(IDC_SIZENS) : nullptr;
+    SetCursor(LoadCursorA(nullptr, band ? reinterpret_cast<LPCSTR>(IDC_SIZENS) : reinterpret_cast<LPCSTR>(IDC_ARROW)));
   }
-  if (Blur)
-    for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
+  auto buttons = ButtonRecords();
+  const auto out = Interaction.Move(strip, at, screen, held, buttons);
+  StoreButtonStates(buttons);
+  CarryOut(out, grip);
 }
 
-void VitrioGlass::StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM, int x, int y) {
-  if (TagOf(sender) == 0) {
-    if (button == forms::TMouseButton::Left) {
-      SetWindowPos(Target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-      for (int i = 0; i < 3; ++i) {
-        if (Hits(Buttons[i], x, y) && Buttons[i].State != 2) {
-          Buttons[i].State = 2;
-          for (int j = 0; j < 3; ++j)
-            if (j != i) Buttons[j].State = 0;
-          UpdateStrip(0, true);
-          return;
-        }
-      }
-      Resources->Released = false;
-    } else if (button == forms::TMouseButton::Right && Strips[0]) {
-      UniqueMenu standardMenu;
-      HMENU menu = WindowMenu;
-      if (!menu) {
-        standardMenu.reset(BuildStandardWindowMenu(Target));
-        menu = standardMenu.get();
-      }
-      if (menu) {
-        const RECT strip = Strips[0]->BoundsRect();
-        const BOOL command =
-            TrackPopupMenu(menu, TPM_RETURNCMD, x + strip.left, y + strip.top, 0, Strips[0]->Handle(), nullptr);
-        if (command != 0) SendMessageA(Target, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
-      }
-      // The menu has taken the button's release: recording a press now would
-      // leave the pointer "held" and turn the next hover into a drag.
-      return;
-    }
-  } else if (button == forms::TMouseButton::Left) {
-    Resources->Released = false;
+void VitrioGlass::StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM, int, int) {
+  const int strip = glass::StripOfPanel(TagOf(sender));
+  if (strip < 0 || strip > 3) return;
+  const glass::Point screen = MessageScreenPoint();
+  const glass::Point at = StripPoint(strip, screen);
+  if (button == forms::TMouseButton::Right) {
+    if (strip == glass::kCaptionStrip) ShowWindowMenu(screen);
+    return;
   }
-  PressX = x;
-  PressY = y;
+  if (button != forms::TMouseButton::Left) return;
   Resources->Released = false;
+  if (strip == glass::kCaptionStrip) {
+    // Like a native caption, a press brings the target forward and active.
+    SetWindowPos(Target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
+  const bool doubleClick = static_cast<MyVitrioPanel&>(sender).DoubleClicked;
+  auto buttons = ButtonRecords();
+  const auto out = Interaction.Press(strip, at, screen, TargetNow(), doubleClick, buttons);
+  StoreButtonStates(buttons);
+  PressX = at.x;
+  PressY = at.y;
   Dragging = false;
+  CarryOut(out, Interaction.Held());
 }
 
-void VitrioGlass::StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton, WPARAM, int x, int y) {
-  if (TagOf(sender) == 0) {
-    if (GlowPanel) {
-      SetWindowPos(GlowPanel->Handle(), nullptr, 0, 0, 0, 0,
-                   SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-    }
-    for (int i = 0; i < 3; ++i) {
-      if (!Hits(Buttons[i], x, y) || Buttons[i].State != 2) continue;
-      Buttons[i].State = 1;
-      for (int j = 0; j < 3; ++j)
-        if (j != i) Buttons[j].State = 0;
-      UpdateStrip(0, true);
-      WPARAM command = SC_CLOSE;
-      if (i == 1) {
-        command = SC_MINIMIZE;
-      } else if (i == 2) {
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof placement;
-        GetWindowPlacement(Target, &placement);
-        command = placement.showCmd == SW_SHOWMAXIMIZED ? SC_RESTORE : SC_MAXIMIZE;
-      }
-      PostMessageA(Target, WM_SYSCOMMAND, command, 0);
-      return;
-    }
-  }
+void VitrioGlass::StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM, int, int) {
+  const int strip = glass::StripOfPanel(TagOf(sender));
+  if (strip < 0 || strip > 3) return;
   PointerHeld = false;
   Resources->Released = true;
-  if (Dragging && Blur) {
-    SetExStyleBit(Target, WS_EX_LAYERED, false);
-    RedrawTarget(Target);
+  if (button != forms::TMouseButton::Left) return;
+  const glass::Point screen = MessageScreenPoint();
+  const glass::Point at = StripPoint(strip, screen);
+  const glass::Grip grip = Interaction.Held();
+  auto buttons = ButtonRecords();
+  const auto out = Interaction.Release(strip, at, screen, IsZoomed(Target) != FALSE, buttons);
+  StoreButtonStates(buttons);
+  CarryOut(out, grip);
+}
+
+void VitrioGlass::EndLostDrag() {
+  if (Interaction.Held() == glass::Grip::None) return;
+  if (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) return;
+  // A release still on its way to us ends the drag itself, at its place.
+  MSG pending;
+  if (PeekMessageA(&pending, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE)) return;
+  const glass::Grip grip = Interaction.Held();
+  auto buttons = ButtonRecords();
+  const auto out = Interaction.Abandon(buttons);
+  StoreButtonStates(buttons);
+  CarryOut(out, grip);
+}
+
+void VitrioGlass::ShowWindowMenu(glass::Point screen) {
+  if (!Strips[0]) return;
+  UniqueMenu standardMenu;
+  HMENU menu = WindowMenu;
+  if (!menu) {
+    standardMenu.reset(BuildStandardWindowMenu(Target));
+    menu = standardMenu.get();
   }
-  Dragging = false;
+  if (!menu) return;
+  // The menu reads the keyboard through our thread's queue: our window must
+  // be the foreground one while it shows, and a message after it returns
+  // lets it close cleanly however it was left.
+  const HWND owner = Strips[0]->Handle();
+  SetForegroundWindow(owner);
+  const BOOL command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, owner, nullptr);
+  PostMessageA(owner, WM_NULL, 0, 0);
+  // The keyboard goes back to the target, as after its own menu.
+  SetForegroundWindow(Target);
+  // Posted, not sent: Move and Size run a modal loop in the target, and a
+  // close may ask the user first; our thread must not wait for either.
+  if (command != 0) PostMessageA(Target, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
 }
 
 }  // namespace clarivex

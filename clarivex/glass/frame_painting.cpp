@@ -1,6 +1,12 @@
 // Painting a glass frame: the strips composed from the skin and pushed as
 // per-pixel-alpha windows, the backdrops copied from the screen cache.
+#include <windows.h>
+#include <psapi.h>
+#include <shellapi.h>
+
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstring>
 #include <string>
 
@@ -47,6 +53,22 @@ HICON TargetIcon(HWND target) {
   return icon;
 }
 
+// The small icon of the program file that made the window's root owner:
+// the file the adoption checked.
+HICON ModuleFileIcon(HWND window) {
+  const HWND owner = GetAncestor(window, GA_ROOTOWNER);
+  const auto instance = reinterpret_cast<HMODULE>(GetWindowLongPtrA(owner ? owner : window, GWLP_HINSTANCE));
+  DWORD processId = 0;
+  GetWindowThreadProcessId(owner ? owner : window, &processId);
+  UniqueKernelHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  if (!process) return nullptr;
+  wchar_t path[MAX_PATH * 2] = L"";
+  if (!GetModuleFileNameExW(process.get(), instance, path, static_cast<DWORD>(std::size(path)))) return nullptr;
+  HICON small = nullptr;
+  if (ExtractIconExW(path, 0, nullptr, &small, 1) == 0) return nullptr;
+  return small;
+}
+
 void CopyText(char (&to)[256], const std::string& from) {
   std::strncpy(to, from.c_str(), sizeof to - 1);
   to[sizeof to - 1] = '\0';
@@ -55,6 +77,7 @@ void CopyText(char (&to)[256], const std::string& from) {
 }  // namespace
 
 glass::Placement VitrioGlass::StripRect(int index) const {
+  if (index == glass::kCaptionStrip) return CaptionPlaceNow().strip;
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
   return glass::StripPlacement(index, target, StripLayout[static_cast<std::size_t>(index)]);
 }
@@ -64,8 +87,14 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
   GetWindowRect(Target, &TargetRect);
-  const glass::Placement p = StripRect(index);
-  SetWindowPos(window, Target, p.left, p.top, p.width, p.height, SWP_NOACTIVATE);
+  glass::CaptionPlace caption;
+  if (index == glass::kCaptionStrip) {
+    caption = CaptionPlaceNow();
+    CaptionPinned = caption.pinned;
+    CaptionClearFrom = caption.clearFromRow;
+  }
+  const glass::Placement p = index == glass::kCaptionStrip ? caption.strip : StripRect(index);
+  SetWindowPos(window, StripAnchor(index), p.left, p.top, p.width, p.height, SWP_NOACTIVATE);
   if (!redraw) return;
 
   if (!StripBmps[index]) return;
@@ -76,6 +105,7 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (index == glass::kCaptionStrip) {
     DrawCaptionButtons(&bitmap);
     DrawCaptionTitle(Title, glass::kTitleX, &bitmap, glass::kTitleY);
+    if (caption.pinned) glass::ClearBelowButtons(bitmap.Pixels(), caption.clearFromRow, ButtonRecords());
   }
   PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
 }
@@ -165,6 +195,11 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
 
   const std::string title(text);
   const int th = canvas.TextHeight(title);
+  // A caption pinned over the target shows only what lies above the
+  // target's first visible row: the title and icon rise towards the glass's
+  // top edge to stay whole.
+  const int lift = CaptionPinned ? std::clamp(y + th - CaptionClearFrom, 0, y - glass::kCaptionGlassTop) : 0;
+  y -= lift;
   const int limit = Buttons[glass::kMinimiseButton].Left + width;
   const glass::TitleFit fit =
       glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); });
@@ -183,17 +218,26 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
     glass::CopyTextPixels(strip, textBmp.Pixels(), x, y, fit.width, th);
   }
 
-  const HICON icon = TargetIcon(Target);
+  HICON icon = TargetIcon(Target);
   forms::TCanvas& white = IconWhiteBmp->Canvas();
   white.BrushClear = false;
   white.BrushColor = RGB(255, 255, 255);
   white.FillRect(RECT{0, 0, glass::kIconSize, glass::kIconSize});
-  if (!icon) return;
   HDC image = IconImageBmp->Canvas().Handle();
-  DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
+  // Another process's icon handle cannot always be drawn from here (under
+  // Wine it never can): then the program file's own icon stands in.
+  if (!icon || !DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK)) {
+    if (!ModuleIconRead) {
+      ModuleIconRead = true;
+      ModuleIcon.reset(ModuleFileIcon(Target));
+    }
+    icon = ModuleIcon.get();
+    if (!icon) return;
+    DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
+  }
   DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_IMAGE);
   DrawIconEx(white.Handle(), 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_NORMAL | DI_COMPAT);
-  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels());
+  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels(), glass::kIconY - lift);
 }
 
 }  // namespace clarivex

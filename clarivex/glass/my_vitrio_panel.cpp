@@ -37,6 +37,19 @@ void MyVitrioPanel::Dispatch(forms::TMessage& message) {
         return;
       }
       break;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      // The class asks for double clicks: the second press comes as one of
+      // these, and goes on as a press that knows it completes one.
+      message.Msg = message.Msg == WM_LBUTTONDBLCLK   ? WM_LBUTTONDOWN
+                    : message.Msg == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN
+                                                      : WM_MBUTTONDOWN;
+      DoubleClicked = true;
+      forms::TCustomPanel::Dispatch(message);
+      DoubleClicked = false;
+      return;
+    }
     default:
       break;
   }

@@ -26,6 +26,8 @@ class MyVitrioPanel : public forms::TCustomPanel {
   // pointer there (its frame) never holds a dangling one, whichever of frame
   // and owner goes first.
   MyVitrioPanel** Link = nullptr;
+  // True while OnMouseDown handles the second press of a double click.
+  bool DoubleClicked = false;
 
   // Draws PanelBmp onto the window at once, without waiting for WM_PAINT.
   void PaintNow();

@@ -22,6 +22,9 @@ struct ScreenRect {
   int top = 0;
   int right = 0;
   int bottom = 0;
+  bool operator==(const ScreenRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
 };
 
 // Strip indices.
@@ -41,7 +44,7 @@ constexpr LayoutTable StripLayoutFor(int captionHeight) {
   return LayoutTable{{{-19, c - 40, 43, 41},
                       {-19, c + 1, 21, -c - 5},
                       {-19, -4, 43, 27},
-                      {-1, c + 1, 25, -c - 5}}};
+                      {-2, c + 1, 26, -c - 5}}};
 }
 
 // Added to a strip's left, top, width and height to place its backdrop.
@@ -49,6 +52,13 @@ constexpr LayoutTable kBackdropAdjust = {{{12, 12, -32, -12},
                                           {8, 1, 0, -1},
                                           {12, 1, -24, -12},
                                           {0, 1, -18, -1}}};
+
+// Where the caption skin's glass begins inside the caption strip: its first
+// row (above it lies a faint shadow), its first column, and the columns of
+// shadow past its right end.
+constexpr int kCaptionGlassTop = 12;
+constexpr int kCaptionGlassLeft = 8;
+constexpr int kCaptionGlassRight = 18;
 
 // The strip's screen rectangle for a target rectangle: the caption strip
 // spans the target's width plus 43 above it, the bottom strip likewise below

@@ -13,9 +13,12 @@
 #include "caption_buttons.h"
 #include "component.h"
 #include "custom_panel.h"
+#include "caption_placement.h"
+#include "frame_interaction.h"
 #include "frame_resources.h"
 #include "my_vitrio_panel.h"
 #include "strip_layout.h"
+#include "win_handles.h"
 
 namespace clarivex {
 
@@ -56,18 +59,36 @@ class VitrioGlass {
   void ClipTargetCaption();
   void RestoreTargetRegion();
   void NoteTargetResize();
+  // Catches up with any change of the target's rectangle since the frame
+  // last placed itself: a new size re-clips and re-lays the frame, a move
+  // moves the strips along.
   void FollowTargetResize();
+  // Moves the strips to the target's current place; a strip whose size has
+  // to change there is drawn anew.
+  void FollowTargetMove();
   void SyncCaptionButtons();
   void SyncTitle();
   void PlaceBackdrop(int index);
   void MakeNoActivate(HWND window);
   void CacheTargetRect();
-  void CloseFrame();
+  // restoreRegion: give the target its native caption back (not when
+  // another frame of the same target keeps it clipped).
+  void CloseFrame(bool restoreRegion = true);
+  // Restacks the frame when its windows no longer lie directly below the
+  // target in their order (another program's restack, or Wine's display
+  // stacking read back into the window list).
+  void KeepStacking();
 
   // Mouse handlers of every strip and backdrop.
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
   void StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
   void StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
+  // Ends a drag or button press whose release went elsewhere (the button
+  // is up and no release is waiting for us), so the target never stays
+  // hidden.
+  void EndLostDrag();
+  // The window menu at a screen point; the chosen command goes to the target.
+  void ShowWindowMenu(glass::Point screen);
 
   glass::LayoutTable StripLayout{};     // per strip, from the caption height
   glass::LayoutTable BackdropAdjust{};  // backdrop = strip + this
@@ -104,6 +125,20 @@ class VitrioGlass {
   char TitleScratch[256] = "";
   char ShownTitle[256] = "";
   int RestackCount = 0;
+  // The caption strip lies in the work area over the top of the target (a
+  // maximised target, or one against the top of the screen).
+  bool CaptionPinned = false;
+  // The caption strip's first row over the target's visible part.
+  int CaptionClearFrom = 0;
+  // The program file's icon, read once when the target's own icon cannot be
+  // drawn.
+  UniqueIcon ModuleIcon;
+  bool ModuleIconRead = false;
+  // The frame was stacked again since its target last became the
+  // foreground window.
+  bool StackedInFront = false;
+  // The press, drag and button decisions of this frame.
+  glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.
   glass::Placement BackdropPainted[4]{};
   std::uint64_t BackdropCopied[4]{};  // the cache's rewrite stamp at the last copy
@@ -118,6 +153,20 @@ class VitrioGlass {
   bool TargetSizeChanged(RECT& now) const;
   // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
   std::array<HWND, 8> FrameWindowsTopDown() const;
+  // Strip 0 and backdrop 0 while the caption is pinned above the target.
+  std::array<HWND, 2> FrameWindowsOverTarget() const;
+  // Where the caption strip goes for the current TargetRect.
+  glass::CaptionPlace CaptionPlaceNow() const;
+  // The window strip i is stacked directly below: the target, or for a
+  // pinned caption strip the window above the target.
+  HWND StripAnchor(int index) const;
+  // Mouse handling (frame_mouse.cpp).
+  std::array<glass::CaptionButton, 3> ButtonRecords() const;
+  void StoreButtonStates(const std::array<glass::CaptionButton, 3>& buttons);
+  glass::Point StripPoint(int strip, glass::Point screen) const;
+  glass::TargetFacts TargetNow() const;
+  void PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip);
+  void CarryOut(const glass::FrameInteraction::Outcome& out, glass::Grip grip);
 };
 
 }  // namespace clarivex

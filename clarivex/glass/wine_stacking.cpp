@@ -24,7 +24,8 @@ bool RunningUnderWine() {
 
 void EnableWineStackingRepair(bool enabled) { RepairEnabled = enabled; }
 
-void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown) {
+void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
+                               const std::array<HWND, 2>& overTopDown) {
   if (!RepairEnabled || !RunningUnderWine() || !IsWindow(target) || !IsWindowVisible(target)) return;
   // A topmost target would drag non-topmost frame windows into its band.
   if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
@@ -34,7 +35,7 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
   // stacking back into the window list, so the repair could not keep them.
   std::vector<HWND> above;
   for (HWND w = GetWindow(target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
-    if (!IsWindowVisible(w)) continue;
+    if (!IsWindowVisible(w) || w == overTopDown[0] || w == overTopDown[1]) continue;
     if (!(GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return;
     above.push_back(w);
   }
@@ -42,7 +43,22 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
     if (*it && IsWindowVisible(*it)) Raise(*it);
   }
   Raise(target);
+  for (auto it = overTopDown.rbegin(); it != overTopDown.rend(); ++it) {
+    if (*it && IsWindowVisible(*it)) Raise(*it);
+  }
   for (HWND w : above) Raise(w);  // nearest first: bottom up
+}
+
+void BringForegroundTargetForward(HWND target) {
+  if (!RepairEnabled || !RunningUnderWine() || GetForegroundWindow() != target) return;
+  if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
+  for (HWND w = GetWindow(target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (!IsWindowVisible(w) || (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) continue;
+    // An owned window (a dialog of the target's) stays above its owner.
+    if (GetWindow(w, GW_OWNER) == target) continue;
+    Raise(target);
+    return;
+  }
 }
 
 }  // namespace clarivex

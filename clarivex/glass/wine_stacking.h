@@ -23,7 +23,18 @@ bool RunningUnderWine();
 // Win32 order of all these windows is unchanged, the user's own windows keep
 // their order among themselves, and the display now shows the frame below
 // its target. A target with other ordinary windows above it is left alone.
-void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown);
+// overTopDown: frame windows that lie directly above the target (a caption
+// strip pinned over it), topmost first; they are raised after the target.
+void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
+                               const std::array<HWND, 2>& overTopDown = {});
+
+// Under Wine without a window manager, a window activated by a click on its
+// client area can stay below the windows it was under, in the window list
+// and on the display, where Windows brings it forward. Under Wine only,
+// brings the foreground target to the top of the ordinary windows (without
+// activating anything); elsewhere, and for a target that is not the
+// foreground window, does nothing.
+void BringForegroundTargetForward(HWND target);
 
 // For measuring the plain stacking: the repair can be switched off.
 void EnableWineStackingRepair(bool enabled);

@@ -35,6 +35,12 @@ void ClarivexWM::RefreshFrames() {
     VitrioGlass* frame = Frames[i].get();
     if (RefreshPass_ == 2) frame->Arrange(false);
     if (RefreshPass_ == 7) frame->SyncCaptionButtons();
+    // A change of place or size that no event reported is caught here.
+    if (frame->Shown && !frame->Closing) {
+      frame->FollowTargetResize();
+      frame->KeepStacking();
+    }
+    frame->EndLostDrag();
     for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip);
     frame->SyncCaptionButtons();
     if ((i & 3) == 0) frame->SyncTitle();
@@ -51,7 +57,10 @@ void ClarivexWM::SweepFrames() {
       VitrioGlass* frame = Frames[i].get();
       if (!frame->Closing && IsWindow(frame->Target) && IsWindowVisible(frame->Target)) continue;
       frame->HideFrame();
-      frame->CloseFrame();
+      // A target minimised and restored before this sweep already has a new
+      // frame, whose clipping must stay.
+      const VitrioGlass* live = FindFrame(frame->Target);
+      frame->CloseFrame(/*restoreRegion=*/live == nullptr || live == frame);
       auto at = std::find_if(Frames.begin(), Frames.end(), [&](const auto& f) { return f.get() == frame; });
       if (at != Frames.end()) Frames.erase(at);
       removed = true;

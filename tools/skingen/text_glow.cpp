@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kWidth = 62;
 constexpr int kHeight = 26;
-constexpr int kCaptionRowOfGlow = 14;  // the frames draw it 3 rows above the title at row 17
+constexpr int kCaptionRowOfGlow = 14;
+constexpr float kSoftness = 3.6f;  // spread of the halo, in pixels  // the frames draw it 3 rows above the title at row 17
 
 // Horizontal distance, in pixels, outside the full-strength part of the glow:
 // the left cap reaches 12 columns before the title, the right cap 7 after it.
@@ -25,11 +26,13 @@ Image make_text_glow() {
   const float centre = 12.5f;  // the middle of a 19-row title drawn from row 17
   for (int y = 0; y < kHeight; ++y) {
     const Rgba glass = caption_glass_at_row(kCaptionRowOfGlow + y);
-    const float dy = std::max(0.f, std::abs(y + 0.5f - centre) - 2.5f);
+    // A halo rather than a band: strongest along the text's middle and
+    // falling off smoothly all round, with no flat top to read as a box.
+    const float dy = std::max(0.f, std::abs(y + 0.5f - centre) - 1.f);
     for (int x = 0; x < kWidth; ++x) {
       const float dx = outside_distance(x);
-      const float d = std::sqrt(dx * dx + dy * dy);
-      const float a = 0.8f * (1 - smoothstep(0.f, 10.f, d));
+      const float d2 = dx * dx + dy * dy;
+      const float a = 0.6f * std::exp(-d2 / (2 * kSoftness * kSoftness));
       image.at(x, y) = over(Rgba{1.f, 1.f, 0.98f, a}, glass);
     }
   }

@@ -5,6 +5,7 @@
 #include "glass/caption_buttons.h"
 #include "glass/caption_title.h"
 #include "glass/strip_composer.h"
+#include "event_mapping.h"
 #include "glass/strip_layout.h"
 #include "pixel_image.h"
 
@@ -48,13 +49,37 @@ TEST(CopyPixels, ReportsWhetherTheDestinationChanged) {
 constexpr ScreenRect kTarget600{100, 200, 700, 600};  // 600 x 400
 constexpr int kCaptionHeight = CaptionHeightOf(18, 2);
 
+// The target's region cuts away its caption rows, its first column, its
+// last two columns and its last row; the strips behind it must cover every
+// one of them, or the desktop shows through between target and frame.
+TEST(StripLayout, StripsCoverEverythingTheTargetsRegionCutsAway) {
+  for (const int cyCaption : {18, 19, 24}) {
+    const int c = CaptionHeightOf(cyCaption, 2);
+    const LayoutTable layout = StripLayoutFor(c);
+    const ScreenRect t{200, 150, 800, 550};
+    const RegionRect clip = CaptionClipRect(t.right - t.left, t.bottom - t.top, cyCaption, 2);
+    const Placement caption = StripPlacement(kCaptionStrip, t, layout[0]);
+    const Placement left = StripPlacement(kLeftStrip, t, layout[1]);
+    const Placement bottom = StripPlacement(kBottomStrip, t, layout[2]);
+    const Placement right = StripPlacement(kRightStrip, t, layout[3]);
+    EXPECT_GE(caption.top + caption.height, t.top + clip.top) << cyCaption << ": caption rows";
+    EXPECT_GE(left.left + left.width, t.left + clip.left) << cyCaption << ": first column";
+    EXPECT_LE(left.top, t.top + clip.top) << cyCaption << ": left strip starts below the caption strip";
+    EXPECT_LE(right.left, t.left + clip.right) << cyCaption << ": last two columns";
+    EXPECT_LE(right.top, t.top + clip.top) << cyCaption << ": right strip starts below the caption strip";
+    EXPECT_LE(bottom.top, t.top + clip.bottom) << cyCaption << ": last row";
+    EXPECT_GE(left.top + left.height, bottom.top) << cyCaption << ": left strip reaches the bottom strip";
+    EXPECT_GE(right.top + right.height, bottom.top) << cyCaption << ": right strip reaches the bottom strip";
+  }
+}
+
 TEST(StripLayout, StripsAndBackdropsAroundA600PixelTarget) {
   ASSERT_EQ(kCaptionHeight, 21);
   const LayoutTable layout = StripLayoutFor(kCaptionHeight);
   const Placement strips[4] = {{81, 181, 643, 41}, {81, 222, 21, 374},
-                               {81, 596, 643, 27}, {699, 222, 25, 374}};
+                               {81, 596, 643, 27}, {698, 222, 26, 374}};
   const Placement backdrops[4] = {{93, 193, 611, 29}, {89, 223, 21, 373},
-                                  {93, 597, 619, 15}, {699, 223, 7, 373}};
+                                  {93, 597, 619, 15}, {698, 223, 8, 373}};
   for (int i = 0; i < 4; ++i) {
     const Placement strip = StripPlacement(i, kTarget600, layout[static_cast<std::size_t>(i)]);
     EXPECT_EQ(strip, strips[i]) << "strip " << i;

@@ -15,6 +15,8 @@
 
 #include "clarivex_session.h"
 #include "event_mapping.h"
+#include "glass/caption_placement.h"
+#include "glass/caption_title.h"
 #include "protocol.h"
 #include "win_handles.h"
 #include "wine_test_support.h"
@@ -44,10 +46,26 @@ RECT ExpectedStrip(int index, const RECT& t) {
   const int w = t.right - t.left, h = t.bottom - t.top;
   int x, y, sw, sh;
   switch (index) {
-    case 0: x = t.left - 19, y = t.top + c - 40, sw = w + 43, sh = 41; break;
+    case 0: {
+      // Against the top of the screen the caption strip moves into the work
+      // area (windows opened at the screen's top edge).
+      RECT work{};
+      SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+      const glass::Placement p = glass::PlaceCaptionStrip(
+          glass::ScreenRect{t.left, t.top, t.right, t.bottom}, glass::StripLayoutFor(c)[glass::kCaptionStrip],
+          glass::ScreenRect{work.left, work.top, work.right, work.bottom},
+          CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE))).strip;
+      x = p.left, y = p.top, sw = p.width, sh = p.height;
+      break;
+    }
     case 1: x = t.left - 19, y = t.top + c + 1, sw = 21, sh = h - c - 5; break;
     case 2: x = t.left - 19, y = t.bottom - 4, sw = w + 43, sh = 27; break;
-    default: x = t.right - 1, y = t.top + c + 1, sw = 25, sh = h - c - 5; break;
+    default: {
+      const glass::Placement p = glass::StripPlacement(glass::kRightStrip, glass::ScreenRect{t.left, t.top, t.right, t.bottom},
+                                                       glass::StripLayoutFor(c)[glass::kRightStrip]);
+      x = p.left, y = p.top, sw = p.width, sh = p.height;
+      break;
+    }
   }
   return RECT{x, y, x + sw, y + sh};
 }
@@ -193,6 +211,9 @@ TEST_F(EngineTest, MinimiseRetiresTheFrameAndRestoreBuildsANewOne) {
   EXPECT_TRUE(testing::PumpUntil(
       [&] { return std::none_of(first.begin(), first.end(), [](HWND w) { return IsWindow(w) != FALSE; }); }, 12000))
       << "the retired frame was never swept";
+  // Closing the retired frame must not take the new frame's clipping away.
+  testing::PumpFor(200);
+  EXPECT_TRUE(testing::WindowRegionBox(target).has_value()) << "the native caption came back under the new frame";
 }
 
 TEST_F(EngineTest, ATargetThatVanishesWithoutAnyEventLosesItsFrameAtTheNextSweep) {
@@ -327,6 +348,36 @@ TEST_F(EngineTest, TenWindowsShownAtTheSameMomentAllGetAFrameEveryRound) {
 }
 
 // A fresh program for each of these: they end it.
+// Another program's icon handle cannot be drawn from our process under
+// Wine: the caption shows the icon of the program's file instead.
+TEST_F(EngineTest, TheCaptionShowsTheProgramsIcon) {
+  ChildProcess notepad("notepad.exe");
+  HWND main = nullptr;
+  testing::PumpUntil(
+      [&] { return (main = testing::FindTopLevel("Notepad", nullptr, notepad.Id())) && IsWindowVisible(main); }, 5000);
+  ASSERT_NE(main, nullptr);
+  SetWindowPos(main, HWND_TOP, 200, 200, 500, 300, 0);
+  const auto strips = FrameStrips(main);
+  ASSERT_EQ(strips.size(), 4u);
+  // Rows of the icon cell left of the title's glow, each pixel compared with
+  // the glass just left of the cell: plain glass is even along a row.
+  const RECT strip = testing::WindowRect(strips[0]);
+  const RECT cell{strip.left + glass::kIconX - 1, strip.top + glass::kIconY, strip.left + glass::kIconX + 9,
+                  strip.top + glass::kIconY + glass::kIconSize};
+  int iconPixels = 0;
+  testing::PumpUntil(
+      [&] {
+        const auto pixels = ScreenPixels(cell);
+        const int w = cell.right - cell.left;
+        iconPixels = 0;
+        for (int y = 0; y < glass::kIconSize; ++y)
+          for (int x = 1; x < w; ++x) iconPixels += pixels[static_cast<std::size_t>(y * w + x)] != pixels[static_cast<std::size_t>(y * w)];
+        return iconPixels >= 20;
+      },
+      3000);
+  EXPECT_GE(iconPixels, 20) << "the icon cell shows only glass";
+}
+
 class EngineLifeTest : public ::testing::Test {
  protected:
   // A copy of the installed program folder that a test may damage.

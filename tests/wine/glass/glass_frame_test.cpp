@@ -103,7 +103,8 @@ TEST_F(GlassFrameTest, StripsAndBackdropsLieAroundTheTarget) {
   const Box strips[4] = {{L - 19, T + C - 40, kTargetW + 43, 41},
                          {L - 19, T + C + 1, 21, kTargetH - C - 5},
                          {L - 19, B - 4, kTargetW + 43, 27},
-                         {R - 1, T + C + 1, 25, kTargetH - C - 5}};
+                         {R + glass::StripLayoutFor(C)[3][0], T + C + 1, glass::StripLayoutFor(C)[3][2],
+                          kTargetH - C - 5}};
   const Box adjust[4] = {{12, 12, -32, -12}, {8, 1, 0, -1}, {12, 1, -24, -12}, {0, 1, -18, -1}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(BoxOf(Strip(i)), strips[i]) << "strip " << i;
@@ -197,18 +198,32 @@ TEST_F(GlassFrameTest, TenBackdropPlacementsRestackTheStripsOnce) {
   EXPECT_EQ(VisibleBelow(target_, 4), (std::vector<HWND>{Strip(3), Strip(2), Strip(1), Strip(0)}));
 }
 
-TEST_F(GlassFrameTest, AResizeReclipsTheTargetAndAPureMoveDoesNot) {
+TEST_F(GlassFrameTest, AResizeReclipsTheTargetAndAPureMoveCarriesTheFrameAlong) {
   Adopt();
-  const RECT adopted = frame_->TargetRect;
-  const Box captionStrip = BoxOf(Strip(0));
+  const Box adoptedStrip = BoxOf(Strip(0));
   Region(REGION_RESTORE);
 
   SetWindowPos(target_, nullptr, kTargetX + 60, kTargetY + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame_->NoteTargetResize();
+  EXPECT_FALSE(testing::WindowRegionBox(target_).has_value()) << "a move re-clipped";
+  EXPECT_EQ(frame_->TargetRect.left, kTargetX + 60);
+  EXPECT_EQ(frame_->TargetRect.top, kTargetY + 20);
+  const Box moved = BoxOf(Strip(0));
+  EXPECT_EQ(moved.left, adoptedStrip.left + 60) << "the caption strip stayed behind";
+  EXPECT_EQ(moved.top, adoptedStrip.top + 20) << "the caption strip stayed behind";
+  EXPECT_EQ(moved.width, adoptedStrip.width);
+  EXPECT_EQ(BoxOf(Strip(3)).left, kTargetX + 60 + kTargetW + glass::StripLayoutFor(CaptionHeight())[3][0])
+      << "the right strip stayed behind";
+  const Box captionStrip = BoxOf(Strip(0));
+
+  // A move nobody reported is caught by the next check.
+  SetWindowPos(target_, nullptr, kTargetX + 70, kTargetY + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame_->FollowTargetResize();
   EXPECT_FALSE(testing::WindowRegionBox(target_).has_value()) << "a move re-clipped";
-  EXPECT_TRUE(EqualRect(&frame_->TargetRect, &adopted));
-  EXPECT_EQ(BoxOf(Strip(0)), captionStrip) << "a move re-placed the frame";
+  EXPECT_EQ(BoxOf(Strip(0)).left, captionStrip.left + 10);
+  SetWindowPos(target_, nullptr, kTargetX + 60, kTargetY + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->FollowTargetResize();
+  ASSERT_EQ(BoxOf(Strip(0)), captionStrip);
 
   SetWindowPos(target_, nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame_->NoteTargetResize();

@@ -4,10 +4,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "clarivex_session.h"
+#include "glass/frame_interaction.h"
+#include "glass/strip_layout.h"
 #include "wine_test_support.h"
 
 namespace clarivex {
@@ -48,7 +52,25 @@ void DragPath(POINT from, POINT to, int steps = 6) {
   testing::PumpFor(60);
 }
 
-int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
+int CaptionHeight() { return glass::CaptionHeightOf(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE)); }
+glass::LayoutTable Layout() { return glass::StripLayoutFor(CaptionHeight()); }
+glass::Placement StripAround(int index, const RECT& t) {
+  return glass::StripPlacement(index, glass::ScreenRect{t.left, t.top, t.right, t.bottom},
+                               Layout()[static_cast<std::size_t>(index)]);
+}
+
+// A hand at a user's pace, in one run of xdotool: the press comes the moment
+// the pointer arrives (no hover), 10 ms between steps, the release at once
+// after the last step (no final rest).
+void HurriedDrag(POINT from, POINT to, int steps) {
+  std::string script = "mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1";
+  for (int i = 1; i <= steps; ++i) {
+    script += " sleep 0.01 mousemove " + std::to_string(from.x + (to.x - from.x) * i / steps) + " " +
+              std::to_string(from.y + (to.y - from.y) * i / steps);
+  }
+  script += " mouseup 1";
+  XdoTool(script);
+}
 
 class FrameMouseTest : public ::testing::Test {
  protected:
@@ -78,17 +100,28 @@ class FrameMouseTest : public ::testing::Test {
 
   // A point of the caption strip (strip coordinates) on the screen.
   POINT Caption(int x, int y) const {
-    const RECT t = testing::WindowRect(target_);
-    return POINT{t.left - 19 + x, t.top + CaptionHeight() - 40 + y};
+    const glass::Placement strip = StripAround(glass::kCaptionStrip, testing::WindowRect(target_));
+    return POINT{strip.left + x, strip.top + y};
   }
-  int StripWidth() const {
-    const RECT t = testing::WindowRect(target_);
-    return (t.right - t.left) + 43;
-  }
+  int StripWidth() const { return StripAround(glass::kCaptionStrip, testing::WindowRect(target_)).width; }
   // The middle of caption button 0 close, 1 minimise, 2 maximise.
   POINT ButtonCenter(int index) const {
-    static const int lefts[] = {-86, -153, -117}, widths[] = {59, 37, 33};
-    return Caption(StripWidth() + lefts[index] + widths[index] / 2, 13 + 12);
+    const glass::ButtonGeometry& b = glass::kCaptionButtons[static_cast<std::size_t>(index)];
+    return Caption(StripWidth() + b.left + b.width / 2, b.top + b.height / 2);
+  }
+  // The program's visible panel at exactly this place, if any.
+  static HWND PanelAt(const glass::Placement& p) {
+    for (HWND w : session_->VisiblePanels()) {
+      const RECT r = testing::WindowRect(w);
+      if (r.left == p.left && r.top == p.top && r.right - r.left == p.width && r.bottom - r.top == p.height) return w;
+    }
+    return nullptr;
+  }
+  // Waits until the caption strip lies where the target's rectangle puts it.
+  bool FrameFollowed(DWORD timeoutMs = 3000) const {
+    return testing::PumpUntil(
+        [this] { return PanelAt(StripAround(glass::kCaptionStrip, testing::WindowRect(target_))) != nullptr; },
+        timeoutMs);
   }
   void ClickAt(POINT p) {
     MoveTo(p.x - 3, p.y);
@@ -186,14 +219,11 @@ TEST_F(FrameMouseTest, DraggingTheCaptionMovesTheTargetAndItsFrameWithBlurHiding
   EXPECT_EQ(after.left - before.left, 60);
   EXPECT_EQ(after.top - before.top, 40);
   EXPECT_EQ(after.right - after.left, before.right - before.left) << "a move keeps the size";
-  EXPECT_FALSE(GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) << "shown again at the drop point";
+  EXPECT_TRUE(testing::PumpUntil(
+      [this] { return (GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }, 2000))
+      << "shown again at the drop point";
   // The caption strip went along.
-  bool stripFollowed = false;
-  for (HWND w : session_->VisiblePanels()) {
-    const RECT r = testing::WindowRect(w);
-    if (r.left == after.left - 19 && r.top == after.top + CaptionHeight() - 40) stripFollowed = true;
-  }
-  EXPECT_TRUE(stripFollowed);
+  EXPECT_NE(PanelAt(StripAround(glass::kCaptionStrip, after)), nullptr);
 }
 
 TEST_F(FrameMouseTest, EdgesAndTheTopBandResizeTheTarget) {
@@ -205,7 +235,12 @@ TEST_F(FrameMouseTest, EdgesAndTheTopBandResizeTheTarget) {
     int dLeft, dTop, dWidth, dHeight;
   };
   const Case cases[] = {
-      {"top band", [](const RECT& t, int c) { return POINT{t.left + 100, t.top + c - 40 + 5}; }, 0, -30, 0, -30, 0, 30},
+      {"top band",
+       [](const RECT& t, int) {
+         const glass::Placement caption = StripAround(glass::kCaptionStrip, t);
+         return POINT{caption.left + 100, caption.top + glass::kCaptionGlassTop + 1};
+       },
+       0, -30, 0, -30, 0, 30},
       {"left strip", [](const RECT& t, int) { return POINT{t.left - 10, (t.top + t.bottom) / 2}; }, -25, 0, -25, 0, 25, 0},
       {"bottom strip", [](const RECT& t, int) { return POINT{(t.left + t.right) / 2, t.bottom + 8}; }, 0, 35, 0, 0, 0, 35},
       {"right strip", [](const RECT& t, int) { return POINT{t.right + 10, (t.top + t.bottom) / 2}; }, 40, 0, 0, 0, 40, 0},
@@ -265,6 +300,236 @@ TEST_F(FrameMouseTest, HoveringAButtonShowsOneGlowThatFollowsAndLeavesWithThePoi
   MoveTo(minimise.x, minimise.y + 120);  // into the target, off the caption
   MoveTo(minimise.x, minimise.y + 130);
   EXPECT_TRUE(testing::PumpUntil([&] { return GlowWindow() == nullptr; }, 2000)) << "the glow stayed";
+}
+
+// A user's pace: every drag ends exactly under the pointer, whatever moves
+// the frame dropped or handled late on the way.
+TEST_F(FrameMouseTest, HurriedDragsOfTheCaptionAndEveryEdgeEndUnderThePointer) {
+  struct Case {
+    const char* what;
+    int strip;  // where the press lands, in the middle of that strip
+    int dx, dy;
+    int dLeft, dTop, dRight, dBottom;
+  };
+  const Case cases[] = {
+      {"caption", glass::kCaptionStrip, -90, 40, -90, 40, -90, 40},
+      {"caption, long way", glass::kCaptionStrip, 160, 120, 160, 120, 160, 120},
+      {"top band", -1, 0, -30, 0, -30, 0, 0},
+      {"left edge", glass::kLeftStrip, -60, 0, -60, 0, 0, 0},
+      {"bottom edge", glass::kBottomStrip, 0, 70, 0, 0, 0, 70},
+      {"right edge", glass::kRightStrip, 150, 0, 0, 0, 150, 0},
+      {"right edge, shrinking", glass::kRightStrip, -80, 0, 0, 0, -80, 0},
+  };
+  for (const Case& c : cases) {
+    // Two presses at one place in quick succession would be a double click.
+    testing::PumpFor(GetDoubleClickTime() + 50);
+    SetWindowPos(target_, nullptr, 300, 250, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(FrameFollowed()) << c.what;
+    const RECT before = testing::WindowRect(target_);
+    POINT from{};
+    if (c.strip < 0) {
+      from = Caption(100, glass::kCaptionGlassTop + 1);
+    } else {
+      const glass::Placement p = StripAround(c.strip, before);
+      from = c.strip == glass::kCaptionStrip ? Caption(120, 28) : POINT{p.left + p.width / 2, p.top + p.height / 2};
+    }
+    HurriedDrag(from, POINT{from.x + c.dx, from.y + c.dy}, 8);
+    const RECT expected{before.left + c.dLeft, before.top + c.dTop, before.right + c.dRight,
+                        before.bottom + c.dBottom};
+    auto landed = [&] {
+      const RECT r = testing::WindowRect(target_);
+      return std::abs(r.left - expected.left) <= 1 && std::abs(r.top - expected.top) <= 1 &&
+             std::abs(r.right - expected.right) <= 1 && std::abs(r.bottom - expected.bottom) <= 1;
+    };
+    testing::PumpUntil(landed, 3000);
+    const RECT after = testing::WindowRect(target_);
+    EXPECT_TRUE(landed()) << c.what << ": ended at (" << after.left << ", " << after.top << ", " << after.right
+                        << ", " << after.bottom << "), the pointer left it at (" << expected.left << ", "
+                        << expected.top << ", " << expected.right << ", " << expected.bottom << ")";
+    EXPECT_TRUE(FrameFollowed()) << c.what << ": the frame was left behind";
+    EXPECT_TRUE(testing::PumpUntil(
+        [this] { return (GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }, 2000))
+        << c.what << ": still hidden";
+  }
+}
+
+TEST_F(FrameMouseTest, APressOnAButtonThatSlidesOffMovesAndResizesNothing) {
+  const RECT before = testing::WindowRect(target_);
+  const POINT close = ButtonCenter(glass::kCloseButton);
+  // Across the caption, up over the top band, and away.
+  HurriedDrag(close, Caption(120, 28), 8);
+  HurriedDrag(ButtonCenter(glass::kMinimiseButton), Caption(200, 3), 6);
+  HurriedDrag(ButtonCenter(glass::kMaximiseButton), POINT{close.x - 300, close.y + 150}, 6);
+  testing::PumpFor(300);
+  const RECT after = testing::WindowRect(target_);
+  EXPECT_TRUE(EqualRect(&before, &after)) << "moved to (" << after.left << ", " << after.top << ") size "
+                                          << after.right - after.left << " x " << after.bottom - after.top;
+  EXPECT_TRUE(puppet_->Running());
+  EXPECT_FALSE(IsIconic(target_));
+  EXPECT_FALSE(IsZoomed(target_));
+
+  // The next drag starts from its own press point.
+  const POINT grab = Caption(150, 28);
+  HurriedDrag(grab, POINT{grab.x + 40, grab.y + 30}, 4);
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        const RECT r = testing::WindowRect(target_);
+        return r.left == before.left + 40 && r.top == before.top + 30;
+      },
+      3000));
+}
+
+TEST_F(FrameMouseTest, DoubleClickOnTheCaptionMaximisesAndRestores) {
+  const POINT p = Caption(150, 28);
+  XdoTool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click --repeat 2 --delay 60 1");
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000)) << "not maximised";
+  testing::PumpFor(400);
+  // The maximised window's caption strip lies on the screen: click its body.
+  HWND strip = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        for (HWND w : session_->VisiblePanels()) {
+          const RECT r = testing::WindowRect(w);
+          if (r.bottom - r.top == Layout()[0][3] && r.right - r.left > 600) strip = w;
+        }
+        return strip != nullptr;
+      },
+      3000));
+  const RECT r = testing::WindowRect(strip);
+  XdoTool("mousemove " + std::to_string(r.left + 200) + " " + std::to_string(r.top + 28) +
+          " click --repeat 2 --delay 60 1");
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+}
+
+TEST_F(FrameMouseTest, AMoveByAnotherProgramIsFollowedAtOnce) {
+  // This test is another process: its SetWindowPos reaches the target the
+  // way any program's would.
+  SetWindowPos(target_, nullptr, 420, 310, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(FrameFollowed(1000)) << "the caption strip stayed where it was";
+  const RECT t = testing::WindowRect(target_);
+  for (int i = 1; i < 4; ++i) EXPECT_NE(PanelAt(StripAround(i, t)), nullptr) << "strip " << i << " stayed behind";
+}
+
+// The keyboard goes to the foreground window's thread: ours, while the
+// window menu shows.
+bool OurWindowInFront(DWORD ourProcess) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &process);
+  return process == ourProcess;
+}
+
+TEST_F(FrameMouseTest, TheWindowMenuClosesOnEscapeAndTheKeyboardGoesBackToTheTarget) {
+  ASSERT_NE(OpenWindowMenuAt(Caption(150, 28)), nullptr);
+  ASSERT_TRUE(testing::PumpUntil([] { return OurWindowInFront(session_->ProcessId()); }, 2000))
+      << "the target keeps the keyboard";
+  XdoTool("key Escape");
+  EXPECT_TRUE(testing::PumpUntil(
+      [] {
+        HWND menu = FindWindowA("#32768", nullptr);
+        return !menu || !IsWindowVisible(menu);
+      },
+      3000))
+      << "Escape did not close the window menu";
+  EXPECT_TRUE(puppet_->Running());
+  EXPECT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 2000))
+      << "the keyboard did not go back to the target";
+}
+
+TEST_F(FrameMouseTest, TheWindowMenuTakesArrowsAndMnemonics) {
+  ASSERT_NE(OpenWindowMenuAt(Caption(150, 28)), nullptr);
+  ASSERT_TRUE(testing::PumpUntil([] { return OurWindowInFront(session_->ProcessId()); }, 2000))
+      << "the target keeps the keyboard";
+  XdoTool("key Down");
+  XdoTool("key c");  // Close, as the keyboard user chooses it
+  EXPECT_TRUE(puppet_->WaitForExit(3000).has_value()) << "the keys did not reach the menu";
+}
+
+TEST_F(FrameMouseTest, AMaximisedTargetShowsItsWholeCaptionStripOnTheScreen) {
+  ShowWindow(target_, SW_MAXIMIZE);
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000));
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  HWND strip = nullptr;
+  const bool placed = testing::PumpUntil(
+      [&] {
+        strip = nullptr;
+        for (HWND w : session_->VisiblePanels()) {
+          const RECT r = testing::WindowRect(w);
+          if (r.bottom - r.top == Layout()[0][3] && r.right - r.left > screenWidth / 2) strip = w;
+        }
+        if (!strip) return false;
+        const RECT r = testing::WindowRect(strip);
+        const glass::ButtonGeometry& close = glass::kCaptionButtons[glass::kCloseButton];
+        return r.top + glass::kCaptionGlassTop >= 0 && r.right + close.left + close.width <= screenWidth;
+      },
+      3000);
+  ASSERT_NE(strip, nullptr) << "no caption strip";
+  const RECT r = testing::WindowRect(strip);
+  EXPECT_TRUE(placed) << "caption strip at (" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
+                      << ") on a screen " << screenWidth << " wide";
+  // Its buttons work there: the restore button restores.
+  const glass::ButtonGeometry& max = glass::kCaptionButtons[glass::kMaximiseButton];
+  ClickAt(POINT{r.right + max.left + max.width / 2, r.top + max.top + max.height / 2});
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+}
+
+// Clicking a window that lies below another brings it forward with its
+// whole frame: the Win32 order is the frame's own (each strip below the
+// target, each backdrop below its strip) and the screen shows the caption
+// strip over the window it now covers.
+TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers) {
+  SetWindowPos(target_, nullptr, 200, 250, 600, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(FrameFollowed());
+  ChildProcess cover("\"" + testing::ProgramPath("puppet.exe") + "\" --title Cover --rect 450 150 300 250");
+  const HWND coverWindow = testing::WaitForTopLevel("PuppetWindow", "Cover", cover.Id(), 5000);
+  ASSERT_NE(coverWindow, nullptr);
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(coverWindow).has_value(); }, 3000));
+
+  // A row of plain glass in the caption strip, once where nothing covers
+  // it and once under the other window.
+  const RECT t = testing::WindowRect(target_);
+  const glass::Placement caption = StripAround(glass::kCaptionStrip, t);
+  const int row = caption.top + 30;
+  const POINT open{320, row}, covered{550, row};
+  auto screenPixel = [](POINT p) {
+    WindowDc screen(nullptr);
+    return GetPixel(screen.get(), p.x, p.y);
+  };
+
+  MoveTo(t.left + 30, t.bottom - 20);  // the target's client area, clear of the other window
+  Button(Press::LeftDown);
+  Button(Press::LeftUp);
+  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 3000));
+
+  std::vector<HWND> expected;
+  for (int i = 3; i >= 0; --i) {
+    const glass::Placement strip = StripAround(i, t);
+    expected.push_back(PanelAt(strip));
+    expected.push_back(PanelAt(glass::BackdropPlacement(strip, glass::kBackdropAdjust[static_cast<std::size_t>(i)])));
+  }
+  std::vector<HWND> below;
+  const bool ordered = testing::PumpUntil(
+      [&] {
+        below = testing::VisibleWindowsBelow(target_, expected.size());
+        return below == expected;
+      },
+      3000);
+  for (HWND w : expected) ASSERT_NE(w, nullptr) << "a frame window is not where the target puts it";
+  std::string seen;
+  for (HWND w : below) {
+    const auto at = std::find(expected.begin(), expected.end(), w);
+    seen += at != expected.end() ? std::to_string(at - expected.begin()) + " " : testing::ClassName(w) + " ";
+  }
+  std::string above;
+  for (HWND w = GetWindow(target_, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (!IsWindowVisible(w)) continue;
+    const auto at = std::find(expected.begin(), expected.end(), w);
+    above += at != expected.end() ? std::to_string(at - expected.begin()) + " " : testing::ClassName(w) + " ";
+  }
+  EXPECT_TRUE(ordered) << "the Win32 order below the target is not strip 3, backdrop 3, ..., strip 0, backdrop 0 "
+                          "(0 to 7) but "
+                       << seen << "; above it: " << above;
+  EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(covered) == screenPixel(open); }, 3000))
+      << "the screen shows the other window over the caption strip";
 }
 
 }  // namespace

@@ -1,0 +1,339 @@
+#include "glass/frame_interaction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace clarivex::glass {
+
+void PrintTo(const ScreenRect& r, std::ostream* out) {
+  *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+namespace {
+
+// A 600 x 400 target at (300, 250): its caption strip is 643 wide and lies
+// at (281, 231) when the caption height is 21.
+constexpr ScreenRect kTarget{300, 250, 900, 650};
+constexpr int kStripWidth = 643;
+constexpr Point kStripOrigin{281, 231};
+
+std::array<CaptionButton, 3> DrawnButtons() {
+  std::array<CaptionButton, 3> buttons = InitialCaptionButtons();
+  for (CaptionButton& b : buttons) b.StripWidth = kStripWidth;
+  return buttons;
+}
+
+// The middle of a button in caption strip coordinates.
+Point ButtonMiddle(int index) {
+  const ButtonGeometry& g = kCaptionButtons[static_cast<std::size_t>(index)];
+  return Point{kStripWidth + g.left + g.width / 2, g.top + g.height / 2};
+}
+
+TargetFacts Facts(bool maximised = false, bool sizable = true) {
+  TargetFacts facts;
+  facts.rect = kTarget;
+  facts.maximised = maximised;
+  facts.sizable = sizable;
+  facts.minWidth = 112;
+  facts.minHeight = 27;
+  return facts;
+}
+
+
+TEST(FrameInteractionPress, WhatAPressTakesHoldOf) {
+  struct Case {
+    const char* what;
+    int strip;
+    Point at;
+    bool maximised, sizable, doubleClick;
+    Grip grip;
+    FrameCommand command;
+  };
+  const Point close = ButtonMiddle(kCloseButton);
+  const Case cases[] = {
+      {"caption body", kCaptionStrip, {150, 25}, false, true, false, Grip::Move, FrameCommand::None},
+      {"glass edge row is the top band", kCaptionStrip, {150, kCaptionGlassTop}, false, true, false,
+       Grip::ResizeTop, FrameCommand::None},
+      {"last row of the top band", kCaptionStrip, {150, kTopBandEnd - 1}, false, true, false, Grip::ResizeTop,
+       FrameCommand::None},
+      {"first row below the band", kCaptionStrip, {150, kTopBandEnd}, false, true, false, Grip::Move,
+       FrameCommand::None},
+      {"close button", kCaptionStrip, close, false, true, false, Grip::Button, FrameCommand::None},
+      {"button wins over the top band", kCaptionStrip, {close.x, kCaptionButtons[0].top}, false, true, false,
+       Grip::Button, FrameCommand::None},
+      {"top band of a fixed-size window moves", kCaptionStrip, {150, 13}, false, false, false, Grip::Move,
+       FrameCommand::None},
+      {"maximised window neither moves", kCaptionStrip, {150, 25}, true, true, false, Grip::None,
+       FrameCommand::None},
+      {"nor resizes", kLeftStrip, {5, 100}, true, true, false, Grip::None, FrameCommand::None},
+      {"double click maximises", kCaptionStrip, {150, 25}, false, true, true, Grip::None, FrameCommand::Maximise},
+      {"double click restores", kCaptionStrip, {150, 25}, true, true, true, Grip::None, FrameCommand::Restore},
+      {"double click on a button is a press", kCaptionStrip, close, false, true, true, Grip::Button,
+       FrameCommand::None},
+      {"left strip", kLeftStrip, {5, 100}, false, true, false, Grip::ResizeLeft, FrameCommand::None},
+      {"bottom strip", kBottomStrip, {100, 5}, false, true, false, Grip::ResizeBottom, FrameCommand::None},
+      {"right strip", kRightStrip, {5, 100}, false, true, false, Grip::ResizeRight, FrameCommand::None},
+      {"no sizing border", kRightStrip, {5, 100}, false, false, false, Grip::None, FrameCommand::None},
+  };
+  for (const Case& c : cases) {
+    FrameInteraction interaction;
+    auto buttons = DrawnButtons();
+    const auto out = interaction.Press(c.strip, c.at, {500, 300}, Facts(c.maximised, c.sizable), c.doubleClick,
+                                       buttons);
+    EXPECT_EQ(interaction.Held(), c.grip) << c.what;
+    EXPECT_EQ(out.command, c.command) << c.what;
+    EXPECT_FALSE(out.placeTarget) << c.what;
+  }
+}
+
+TEST(FrameInteractionPress, DoubleClickDoesNothingWithoutAMaximiseBox) {
+  FrameInteraction interaction;
+  auto buttons = DrawnButtons();
+  buttons[kMaximiseButton].Enabled = false;
+  EXPECT_EQ(interaction.Press(kCaptionStrip, {150, 25}, {500, 300}, Facts(), true, buttons).command,
+            FrameCommand::None);
+}
+
+// One pointer event of a path: where it happens in the strip it reaches and
+// on the screen.
+struct Step {
+  enum Kind { Press, Move, Release } kind;
+  int strip;
+  Point at;
+  Point screen;
+  bool held = true;
+};
+
+struct PathResult {
+  ScreenRect target = kTarget;
+  std::vector<FrameCommand> commands;
+  int drags = 0;  // drags started
+  int shows = 0;  // drags ended
+  std::array<CaptionButton, 3> buttons = DrawnButtons();
+};
+
+PathResult RunPath(const std::vector<Step>& path, bool maximised = false) {
+  FrameInteraction interaction;
+  PathResult result;
+  for (const Step& s : path) {
+    FrameInteraction::Outcome out;
+    switch (s.kind) {
+      case Step::Press: {
+        TargetFacts facts = Facts(maximised);
+        facts.rect = result.target;
+        out = interaction.Press(s.strip, s.at, s.screen, facts, false, result.buttons);
+        break;
+      }
+      case Step::Move: out = interaction.Move(s.strip, s.at, s.screen, s.held, result.buttons); break;
+      case Step::Release: out = interaction.Release(s.strip, s.at, s.screen, maximised, result.buttons); break;
+    }
+    if (out.placeTarget) result.target = out.target;
+    if (out.command != FrameCommand::None) result.commands.push_back(out.command);
+    result.drags += out.dragStarted;
+    result.shows += out.dragEnded;
+  }
+  return result;
+}
+
+// The caption point (x, y) on the screen while the target is where it was.
+Point OnCaption(int x, int y) { return Point{kStripOrigin.x + x, kStripOrigin.y + y}; }
+
+TEST(FrameInteractionPaths, DragsEndUnderThePointer) {
+  const Point grab = OnCaption(150, 25);
+  struct Case {
+    const char* what;
+    std::vector<Step> path;
+    ScreenRect expected;
+  };
+  const std::vector<Case> cases = {
+      {"careful caption drag",
+       {{Step::Press, 0, {150, 25}, grab},
+        {Step::Move, 0, {170, 30}, {grab.x + 20, grab.y + 5}},
+        {Step::Move, 0, {150, 25}, {grab.x - 90, grab.y + 40}},
+        {Step::Release, 0, {150, 25}, {grab.x - 90, grab.y + 40}}},
+       {210, 290, 810, 690}},
+      // Pressed the moment the pointer arrived, two large jumps whose strip
+      // coordinates are stale (the strip had already moved), and released
+      // without a move at the end point.
+      {"hurried caption drag",
+       {{Step::Press, 0, {150, 25}, grab},
+        {Step::Move, 0, {95, 44}, {grab.x - 55, grab.y + 6}},
+        {Step::Move, 0, {600, -300}, {grab.x - 70, grab.y + 20}},
+        {Step::Release, 0, {-4000, 17}, {grab.x - 90, grab.y + 40}}},
+       {210, 290, 810, 690}},
+      {"press and release elsewhere with no move between",
+       {{Step::Press, 0, {150, 25}, grab}, {Step::Release, 0, {150, 25}, {grab.x + 300, grab.y + 100}}},
+       {600, 350, 1200, 750}},
+      {"right edge jumps and is released short of the last move",
+       {{Step::Press, 3, {10, 100}, {910, 350}},
+        {Step::Move, 3, {10, 100}, {1060, 360}},
+        {Step::Move, 3, {-140, 100}, {1200, 340}},
+        {Step::Release, 3, {0, 0}, {1060, 350}}},
+       {300, 250, 1050, 650}},
+      {"left edge", {{Step::Press, 1, {8, 50}, {292, 300}}, {Step::Release, 1, {8, 50}, {267, 300}}},
+       {275, 250, 900, 650}},
+      {"bottom edge", {{Step::Press, 2, {50, 8}, {500, 658}}, {Step::Release, 2, {50, 8}, {500, 693}}},
+       {300, 250, 900, 685}},
+      {"top band", {{Step::Press, 0, {100, 13}, OnCaption(100, 13)}, {Step::Release, 0, {100, 13}, OnCaption(100, -17)}},
+       {300, 220, 900, 650}},
+      {"left edge stops at the minimum width, the right edge stays",
+       {{Step::Press, 1, {8, 50}, {292, 300}}, {Step::Move, 1, {8, 50}, {1500, 300}},
+        {Step::Release, 1, {8, 50}, {1500, 300}}},
+       {900 - 112, 250, 900, 650}},
+      {"top band stops at the minimum height, the bottom stays",
+       {{Step::Press, 0, {100, 13}, OnCaption(100, 13)}, {Step::Release, 0, {100, 13}, OnCaption(100, 700)}},
+       {300, 650 - 27, 900, 650}},
+      {"a release reported only by a move without the button ends the drag there",
+       {{Step::Press, 0, {150, 25}, grab},
+        {Step::Move, 0, {150, 25}, {grab.x + 10, grab.y}},
+        {Step::Move, 0, {150, 25}, {grab.x + 30, grab.y}, false},
+        {Step::Move, 0, {150, 25}, {grab.x + 80, grab.y}, false}},
+       {330, 250, 930, 650}},
+  };
+  for (const Case& c : cases) {
+    const PathResult r = RunPath(c.path);
+    EXPECT_EQ(r.target, c.expected) << c.what;
+    EXPECT_TRUE(r.commands.empty()) << c.what;
+    EXPECT_LE(r.drags, 1) << c.what << ": the target hides at most once per drag";
+    EXPECT_EQ(r.shows, 1) << c.what << ": and shows again once, at the end";
+  }
+}
+
+TEST(FrameInteractionPaths, APressOnAButtonNeverMovesOrResizes) {
+  const Point close = ButtonMiddle(kCloseButton);
+  const Point minimise = ButtonMiddle(kMinimiseButton);
+  struct Case {
+    const char* what;
+    std::vector<Step> path;
+    std::vector<FrameCommand> commands;
+  };
+  const std::vector<Case> cases = {
+      {"click", {{Step::Press, 0, close, OnCaption(close.x, close.y)}, {Step::Release, 0, close, OnCaption(close.x, close.y)}},
+       {FrameCommand::Close}},
+      {"hurried click on minimise",
+       {{Step::Press, 0, minimise, OnCaption(minimise.x, minimise.y)},
+        {Step::Release, 0, minimise, OnCaption(minimise.x, minimise.y)}},
+       {FrameCommand::Minimise}},
+      {"slides off over the caption, released there",
+       {{Step::Press, 0, close, OnCaption(close.x, close.y)},
+        {Step::Move, 0, {300, 25}, OnCaption(300, 25)},
+        {Step::Move, 0, {300, 5}, OnCaption(300, 5)},
+        {Step::Release, 0, {300, 5}, OnCaption(300, 5)}},
+       {}},
+      {"slides off the strip altogether and far away",
+       {{Step::Press, 0, close, OnCaption(close.x, close.y)},
+        {Step::Move, 0, {close.x - 300, close.y + 300}, OnCaption(close.x - 300, close.y + 300)},
+        {Step::Release, 0, {close.x - 300, close.y + 300}, OnCaption(close.x - 300, close.y + 300)}},
+       {}},
+      {"slides off and back onto the same button",
+       {{Step::Press, 0, close, OnCaption(close.x, close.y)},
+        {Step::Move, 0, {200, 25}, OnCaption(200, 25)},
+        {Step::Move, 0, close, OnCaption(close.x, close.y)},
+        {Step::Release, 0, close, OnCaption(close.x, close.y)}},
+       {FrameCommand::Close}},
+      {"slides onto another button",
+       {{Step::Press, 0, close, OnCaption(close.x, close.y)},
+        {Step::Move, 0, minimise, OnCaption(minimise.x, minimise.y)},
+        {Step::Release, 0, minimise, OnCaption(minimise.x, minimise.y)}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    const PathResult r = RunPath(c.path);
+    EXPECT_EQ(r.target, kTarget) << c.what;
+    EXPECT_EQ(r.commands, c.commands) << c.what;
+    EXPECT_EQ(r.drags, 0) << c.what;
+  }
+  // The next drag starts from its own press point, not the button's.
+  std::vector<Step> after = cases[3].path;
+  const Point grab = OnCaption(150, 25);
+  after.push_back({Step::Press, 0, {150, 25}, grab});
+  after.push_back({Step::Release, 0, {150, 25}, {grab.x + 10, grab.y + 10}});
+  EXPECT_EQ(RunPath(after).target, (ScreenRect{310, 260, 910, 660}));
+}
+
+TEST(FrameInteractionPaths, AnAbandonedGripEndsWhereItIsAndFiresNothing) {
+  FrameInteraction interaction;
+  auto buttons = DrawnButtons();
+  const Point close = ButtonMiddle(kCloseButton);
+  interaction.Press(0, close, OnCaption(close.x, close.y), Facts(), false, buttons);
+  auto out = interaction.Abandon(buttons);
+  EXPECT_EQ(out.command, FrameCommand::None);
+  EXPECT_FALSE(out.dragEnded);
+  EXPECT_EQ(buttons[kCloseButton].State, kButtonNormal);
+  EXPECT_EQ(interaction.Held(), Grip::None);
+
+  const Point grab = OnCaption(150, 25);
+  interaction.Press(0, {150, 25}, grab, Facts(), false, buttons);
+  interaction.Move(0, {150, 25}, {grab.x + 20, grab.y}, true, buttons);
+  out = interaction.Abandon(buttons);
+  EXPECT_TRUE(out.dragEnded) << "the target shows again";
+  EXPECT_FALSE(out.placeTarget);
+  EXPECT_FALSE(interaction.Move(0, {150, 25}, {grab.x + 90, grab.y}, true, buttons).placeTarget)
+      << "nothing is held any more";
+}
+
+TEST(FrameInteractionPaths, MaximiseButtonMaximisesANormalWindowAndRestoresAMaximisedOne) {
+  const Point max = ButtonMiddle(kMaximiseButton);
+  const std::vector<Step> click = {{Step::Press, 0, max, OnCaption(max.x, max.y)},
+                                   {Step::Release, 0, max, OnCaption(max.x, max.y)}};
+  EXPECT_EQ(RunPath(click, false).commands, std::vector<FrameCommand>{FrameCommand::Maximise});
+  EXPECT_EQ(RunPath(click, true).commands, std::vector<FrameCommand>{FrameCommand::Restore});
+}
+
+TEST(FrameInteractionStates, ButtonLooksFollowThePointer) {
+  const Point close = ButtonMiddle(kCloseButton);
+  const Point minimise = ButtonMiddle(kMinimiseButton);
+  using States = std::array<int, 3>;
+  auto states = [](const std::array<CaptionButton, 3>& b) { return States{b[0].State, b[1].State, b[2].State}; };
+  FrameInteraction interaction;
+  auto buttons = DrawnButtons();
+
+  EXPECT_TRUE(interaction.Move(0, minimise, {}, false, buttons).redrawCaption);
+  EXPECT_EQ(states(buttons), (States{kButtonNormal, kButtonHot, kButtonNormal})) << "hover";
+  EXPECT_FALSE(interaction.Move(0, {minimise.x + 1, minimise.y}, {}, false, buttons).redrawCaption)
+      << "no redraw while nothing changes";
+
+  interaction.Press(0, close, {}, Facts(), false, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonPressed, kButtonNormal, kButtonNormal})) << "pressed";
+  interaction.Move(0, {200, 25}, {}, true, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonNormal, kButtonNormal, kButtonNormal})) << "slid off";
+  interaction.Move(0, minimise, {}, true, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonNormal, kButtonNormal, kButtonNormal}))
+      << "another button does not light while one is held";
+  interaction.Move(0, close, {}, true, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonPressed, kButtonNormal, kButtonNormal})) << "back on it";
+  interaction.Release(0, close, {}, false, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonHot, kButtonNormal, kButtonNormal})) << "fired, still under the pointer";
+
+  // An inactive target's buttons keep their look until one is lit.
+  for (CaptionButton& b : buttons) b.State = kButtonInactive;
+  interaction.Move(0, close, {}, false, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonHot, kButtonInactive, kButtonInactive}));
+  interaction.Move(0, {200, 25}, {}, false, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonNormal, kButtonInactive, kButtonInactive}));
+}
+
+TEST(FrameInteractionStates, ADisabledButtonIsNeitherHitNorLit) {
+  auto buttons = DrawnButtons();
+  buttons[kMinimiseButton].Enabled = false;
+  const Point minimise = ButtonMiddle(kMinimiseButton);
+  EXPECT_EQ(ButtonAt(buttons, minimise), -1);
+  FrameInteraction interaction;
+  interaction.Press(0, minimise, OnCaption(minimise.x, minimise.y), Facts(), false, buttons);
+  EXPECT_EQ(interaction.Held(), Grip::Move) << "the skin there is caption";
+}
+
+TEST(FrameInteractionStates, HitRectanglesIncludeBothEnds) {
+  const auto buttons = DrawnButtons();
+  const ButtonGeometry& close = kCaptionButtons[kCloseButton];
+  const int left = kStripWidth + close.left;
+  EXPECT_EQ(ButtonAt(buttons, {left, close.top}), kCloseButton);
+  EXPECT_EQ(ButtonAt(buttons, {left + close.width, close.top + close.height}), kCloseButton);
+  EXPECT_EQ(ButtonAt(buttons, {left + close.width + 1, close.top}), -1);
+  EXPECT_EQ(ButtonAt(buttons, {left, close.top - 1}), -1);
+}
+
+}  // namespace
+}  // namespace clarivex::glass
