@@ -15,6 +15,12 @@ namespace {
 
 constexpr char kObjectProperty[] = "forms.TWinControl";
 
+// A named callback: a lambda does not convert to the i686 stdcall type.
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 }  // namespace
 
 TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {
@@ -50,13 +56,7 @@ void TWinControl::SetHint(const std::string& hint) {
   }
   // The control and its inner windows (a combo box's edit field) show it.
   std::vector<HWND> windows{handle_};
-  EnumChildWindows(
-      handle_,
-      [](HWND child, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumChildWindows(handle_, CollectWindow, reinterpret_cast<LPARAM>(&windows));
   for (HWND window : windows) {
     TTTOOLINFOA tool{};
     tool.cbSize = sizeof tool;
