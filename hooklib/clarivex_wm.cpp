@@ -17,14 +17,6 @@ namespace {
 HINSTANCE ModuleInstance = nullptr;
 HWND MainWindow = nullptr;
 HHOOK HookHandle = nullptr;
-// Set while the main program does not answer: once one report has waited
-// the full time for nothing, the next ones wait only briefly (a report that
-// the main program has begun to handle is handled all the same), until one
-// is answered again. A stopped main program then costs each message of this
-// process a few milliseconds instead of the full timeout.
-bool ControlWindowStalled = false;
-constexpr UINT kStalledReportTimeoutMs = 20;
-
 // The control window found when the library was loaded is stale once that
 // main program has ended: the library can outlive it in this process (Wine
 // keeps it loaded) and a new main program's hook reaches this copy again.
@@ -33,7 +25,6 @@ constexpr UINT kStalledReportTimeoutMs = 20;
 HWND LivingControlWindow() {
   if (!MainWindow || !IsWindow(MainWindow)) {
     MainWindow = FindWindowA(clarivex::kControlWindowClass, nullptr);
-    ControlWindowStalled = false;
   }
   return MainWindow;
 }
@@ -90,21 +81,39 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
   }
 }
 
+// Whether a report that timed out is worth posting: the events that change
+// what a frame is (adopt, retire, activation, title). Moves, sizes and paints
+// change nothing by themselves, and a change of size also comes as
+// EV_RESTORED.
+bool WorthPostingLate(clarivex::EventCode event) {
+  switch (event) {
+    case clarivex::EV_MOVE:
+    case clarivex::EV_SIZE:
+    case clarivex::EV_PAINT:
+    case clarivex::EV_NCPAINT:
+    case clarivex::EV_POSCHANGED:
+      return false;
+    default:
+      return true;
+  }
+}
+
 // Reports an event and waits for the main program only so long: a stopped
 // or hung main program must not stop the programs it decorates. A report
-// that times out is posted instead, so the engine still sees it once it is
-// free again (the engine skips a repeat of a window's queued event).
+// that times out is posted instead, so that a main program that was merely
+// busy still learns of it once it gets to its queue; it then reads the
+// window's state as it is by that time rather than trusting the late code.
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
   if (!control) return;
-  const UINT timeout = ControlWindowStalled ? kStalledReportTimeoutMs : clarivex::kCrossProcessSendTimeoutMs;
   DWORD_PTR ignored = 0;
   const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window),
-                                            event, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeout, &ignored) != 0;
-  // A control window that has just gone is no stall: the next report looks
-  // the new one up.
-  ControlWindowStalled = !answered && GetLastError() == ERROR_TIMEOUT;
-  if (ControlWindowStalled) PostMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
+                                            event, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                                            clarivex::kCrossProcessSendTimeoutMs, &ignored) != 0;
+  // Not for a control window that has just gone: the next report looks the
+  // new one up.
+  if (!answered && WorthPostingLate(event) && IsWindow(control))
+    PostMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
 }
 
 LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {

@@ -14,6 +14,7 @@
 #include "caption_title.h"
 #include "screen_cache.h"
 #include "strip_composer.h"
+#include "target_region.h"
 #include "vitrio_glass.h"
 
 namespace clarivex {
@@ -46,8 +47,10 @@ void UseTitleFont(forms::TCanvas& canvas, const forms::TFont* titleFont) {
 }
 
 HICON TargetIcon(HWND target) {
-  auto icon = reinterpret_cast<HICON>(SendMessageA(target, WM_GETICON, ICON_SMALL, 0));
-  if (!icon) icon = reinterpret_cast<HICON>(SendMessageA(target, WM_GETICON, ICON_BIG, 0));
+  // Asked with a bounded send: a hung target must not hang the painting.
+  LRESULT answer = 0;
+  auto icon = SendToTargetBounded(target, WM_GETICON, ICON_SMALL, 0, &answer) ? reinterpret_cast<HICON>(answer) : nullptr;
+  if (!icon && SendToTargetBounded(target, WM_GETICON, ICON_BIG, 0, &answer)) icon = reinterpret_cast<HICON>(answer);
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(target, GCLP_HICONSM));
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(target, GCLP_HICON));
   return icon;

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "clarivex_wm.h"
 #include "hook_api.h"
+#include "late_event.h"
 #include "pointer_watcher.h"
 #include "protocol.h"
 #include "quit_dialog.h"
@@ -94,7 +95,25 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
 
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // The reply stays 0 whatever happens: the hook's send ignores it.
-  if (Engine) Engine->HandleWindowEvent(message);
+  if (!Engine) return;
+  const HWND target = reinterpret_cast<HWND>(message.WParam);
+  // An event that arrives while the engine handles another (nested in one of
+  // its sends) would be dropped: the hook no longer waits for the engine, so
+  // the target goes on producing events meanwhile. Handle it once the engine
+  // is free, as a late event.
+  if (Engine->Busy) {
+    PostMessageA(Handle(), WM_FRAME_EVENT, message.WParam, message.LParam);
+    return;
+  }
+  // Sent by another thread, or by the hook in this thread directly: as it
+  // happens. Otherwise posted by a hook whose send timed out: late.
+  const bool late = !InSendMessage() && GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId();
+  if (late) {
+    const WindowStateNow now{IsWindow(target) != FALSE, IsWindowVisible(target) != FALSE, IsIconic(target) != FALSE,
+                             IsZoomed(target) != FALSE, GetForegroundWindow() == target};
+    message.LParam = EventForLateReport(static_cast<long>(message.LParam), now);
+  }
+  Engine->HandleWindowEvent(message);
 }
 
 void TVitrio4XP::Timer3Timer() {

@@ -195,7 +195,7 @@ TEST_F(DesktopSafetyTest, StoppedMainProgramDelaysAnotherProgramByTheTimeoutPerM
   Figure("longest title change of a target while Clarivex is stopped", static_cast<unsigned long>(longestUs / 1000),
          "ms");
   // Unbounded, a call would wait until Clarivex runs again (5 s).
-  EXPECT_LT(longestUs, 1000 * 1000);
+  EXPECT_LT(longestUs, 2500 * 1000);
 
   // Clarivex goes on as before once it runs again.
   EXPECT_TRUE(testing::PumpUntil([&] { return Decorated(*session, target.window); }, 3000));
