@@ -4,6 +4,7 @@
 #include "adoption_rules.h"
 #include "clarivex_wm.h"
 #include "protocol.h"
+#include "region_watcher.h"
 #include "target_region.h"
 #include "vitrio4xp.h"
 
@@ -22,7 +23,7 @@ constexpr std::uint32_t kRecoveryEvery = 6;
 }  // namespace
 
 void TVitrio4XP::Timer1Timer() {
-  if (TimerBusy != 0 || !Engine) return;
+  if (TimerBusy != 0 || !Engine || EndingAbnormally()) return;
   ++TimerTicks;
   TimerBusy = 100;
   try {

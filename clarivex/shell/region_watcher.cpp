@@ -97,9 +97,14 @@ bool RunAsRegionWatcher(const char* commandLine) {
   return true;
 }
 
+namespace {
+LONG AbnormalEndBegun = 0;
+}  // namespace
+
+bool EndingAbnormally() { return InterlockedCompareExchange(&AbnormalEndBegun, 0, 0) != 0; }
+
 void RestoreRegionsBeforeAbnormalEnd() {
-  static LONG ran = 0;
-  if (InterlockedExchange(&ran, 1) != 0) return;
+  if (InterlockedExchange(&AbnormalEndBegun, 1) != 0) return;
   // Through our own hook, bounded: whatever does not answer in time is left
   // to the watcher, which acts once this process has ended.
   for (HWND window : WindowsClippedFor(GetCurrentProcessId())) RequestTargetRegion(window, REGION_RESTORE);

@@ -41,6 +41,11 @@ bool RunAsRegionWatcher(const char* commandLine);
 // do nothing.
 void RestoreRegionsBeforeAbnormalEnd();
 
+// True once RestoreRegionsBeforeAbnormalEnd has begun (on any thread): the
+// engine then leaves every window alone, or it would clip again what was
+// just restored while the process lives on.
+bool EndingAbnormally();
+
 // Installs the handlers that run RestoreRegionsBeforeAbnormalEnd on an
 // unhandled exception (a fault anywhere, or a C++ exception that reaches
 // std::terminate).

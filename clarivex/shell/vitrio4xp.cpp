@@ -95,7 +95,7 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
 
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // The reply stays 0 whatever happens: the hook's send ignores it.
-  if (!Engine) return;
+  if (!Engine || EndingAbnormally()) return;
   const HWND target = reinterpret_cast<HWND>(message.WParam);
   // An event that arrives while the engine handles another (nested in one of
   // its sends) would be dropped: the hook no longer waits for the engine, so

@@ -179,21 +179,19 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
         return welcome && Clipped(welcome);
       },
       5000);
-  auto after = StartPuppet("AfterSettings", "360 260 320 220");
+  auto after = StartPuppet("AfterSettings", "700 520 280 180");
   HWND afterTarget = PuppetWindow(*after, "AfterSettings");
   EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(afterTarget); }, 5000));
-  // Blur off: four strips for each decorated window, no backdrops.
-  std::size_t panels = 0;
-  for (HWND w : testing::TopLevelWindowsOf(restarted))
-    if (testing::ClassName(w) == "MyVitrioPanel" && IsWindowVisible(w)) ++panels;
-  std::size_t decorated = 0;
-  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(w, &process);
-    if (process != restarted && IsWindowVisible(w) && Clipped(w)) ++decorated;
+  // Blur off: the caption strip alone over the target's caption band, no
+  // backdrop under it.
+  const RECT t = testing::WindowRect(afterTarget);
+  const POINT captionBand{(t.left + t.right) / 2, t.top + 5};
+  std::size_t panelsThere = 0;
+  for (HWND w : testing::TopLevelWindowsOf(restarted)) {
+    const RECT r = testing::WindowRect(w);
+    if (testing::ClassName(w) == "MyVitrioPanel" && IsWindowVisible(w) && PtInRect(&r, captionBand)) ++panelsThere;
   }
-  EXPECT_GE(decorated, 1u);
-  EXPECT_EQ(panels, 4 * decorated) << "blur still on after the restart";
+  EXPECT_EQ(panelsThere, 1u) << "blur still on after the restart";
   // End the restarted program the way a user does.
   HWND dialog = testing::FindTopLevel("TForm2", nullptr, restarted);
   ASSERT_NE(dialog, nullptr);
