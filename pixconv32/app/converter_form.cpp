@@ -76,6 +76,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, ConverterDesign()
   ListBox1->SetItemHeight(13);
   Button3 = new forms::TButton(this, this, "&Convert", 16, 264, 193, 53);
   Button3->OnClick = [this] { Button3Click(); };
+  // Enter converts; Escape closes the window (it has no cancel button).
+  Button3->SetDefault(true);
   Button4 = new forms::TButton(this, this, "&About this tool...", 519, 351, 123, 41);
   Button4->OnClick = [this] { Button4Click(); };
   StaticText4 = new forms::TStaticText(this, this, "Using LIBPNG and ZLIB ", 526, 404, 116, 17, true);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "clarivex_session.h"
+#include "win_handles.h"
 #include "wine_test_support.h"
 
 namespace clarivex {
@@ -40,6 +41,22 @@ std::string FileText(const std::string& path) {
 bool RunValueSet() {
   return RegGetValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex", RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
          ERROR_SUCCESS;
+}
+
+// The user clicks into the window and works there: once it is the active
+// window, no late activation closes a menu opened afterwards.
+bool ClickInto(HWND target) {
+  // A notice that opens meanwhile (the welcome) may take the first click's
+  // activation back: the user clicks again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const RECT area = testing::ClientRectOnScreen(target);
+    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string((area.left + area.right) / 2) + " " +
+                           std::to_string((area.top + area.bottom) / 2) + " click 1",
+                       "", SW_HIDE);
+    click.WaitForExit(5000);
+    if (testing::PumpUntil([&] { return GetForegroundWindow() == target; }, 2000)) return true;
+  }
+  return false;
 }
 
 class TrayMenuTest : public ::testing::Test {
@@ -83,13 +100,7 @@ TEST_F(TrayMenuTest, ExcludingTheActiveApplicationGivesItsWindowItsCaptionBackFo
   auto puppet = StartPuppet("Excludable", "300 200 320 220");
   HWND target = PuppetWindow(*puppet, "Excludable");
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
-  // The user works in the window first: a click into it makes it active.
-  const RECT area = testing::ClientRectOnScreen(target);
-  ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string((area.left + area.right) / 2) + " " +
-                         std::to_string((area.top + area.bottom) / 2) + " click 1",
-                     "", SW_HIDE);
-  click.WaitForExit(5000);
-  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == target; }, 5000));
+  ASSERT_TRUE(ClickInto(target));
 
   ASSERT_TRUE(ChooseFromTrayMenu(session, 'x'));
   EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "the frame stayed";
@@ -111,6 +122,7 @@ TEST_F(TrayMenuTest, PauseGivesEveryCaptionBackAndResumeDecoratesAgain) {
   auto puppet = StartPuppet("Pausable", "300 200 320 220");
   HWND target = PuppetWindow(*puppet, "Pausable");
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
+  ASSERT_TRUE(ClickInto(target));
 
   ASSERT_TRUE(ChooseFromTrayMenu(session, 'p'));
   EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "paused, yet still clipped";
@@ -151,6 +163,7 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   HWND target = PuppetWindow(*puppet, "Settled");
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
   EXPECT_GE(session->VisiblePanels().size(), 8u) << "blur on: strips and backdrops";
+  ASSERT_TRUE(ClickInto(target));
 
   ASSERT_TRUE(ChooseFromTrayMenu(*session, 's'));
   EXPECT_TRUE(session->Process().WaitForExit(10000).has_value()) << "Clarivex did not step aside";
@@ -187,16 +200,26 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   const RECT t = testing::WindowRect(afterTarget);
   const POINT captionBand{(t.left + t.right) / 2, t.top + 5};
   std::size_t panelsThere = 0;
-  for (HWND w : testing::TopLevelWindowsOf(restarted)) {
-    const RECT r = testing::WindowRect(w);
-    if (testing::ClassName(w) == "MyVitrioPanel" && IsWindowVisible(w) && PtInRect(&r, captionBand)) ++panelsThere;
-  }
+  // The caption is clipped just before the frame is shown: wait for the strip.
+  testing::PumpUntil(
+      [&] {
+        panelsThere = 0;
+        for (HWND w : testing::TopLevelWindowsOf(restarted)) {
+          const RECT r = testing::WindowRect(w);
+          if (testing::ClassName(w) == "MyVitrioPanel" && IsWindowVisible(w) && PtInRect(&r, captionBand))
+            ++panelsThere;
+        }
+        return panelsThere > 0;
+      },
+      5000);
   EXPECT_EQ(panelsThere, 1u) << "blur still on after the restart";
   // End the restarted program the way a user does.
   HWND dialog = testing::FindTopLevel("TForm2", nullptr, restarted);
   ASSERT_NE(dialog, nullptr);
+  clarivex::UniqueKernelHandle restartedProcess(OpenProcess(SYNCHRONIZE, FALSE, restarted));
   PostMessageA(testing::FindChild(dialog, "Button", "Quit"), BM_CLICK, 0, 0);
-  EXPECT_TRUE(testing::PumpUntil([&] { return !IsWindow(control); }, 10000));
+  EXPECT_TRUE(testing::PumpUntil([&] { return WaitForSingleObject(restartedProcess.get(), 0) == WAIT_OBJECT_0; }, 10000))
+      << "the restarted Clarivex did not end";
 }
 
 }  // namespace

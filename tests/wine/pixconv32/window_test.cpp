@@ -133,6 +133,17 @@ TEST_F(ConverterWindow, AFailedWriteShowsTheErrorLeavesNoFileAndKeepsTheWindow) 
       << "no temporary file may stay behind";
 }
 
+// From the keyboard: the window is usable without a mouse, and Escape
+// closes it (xdotool types on the X display as a keyboard would).
+TEST_F(ConverterWindow, EscapeClosesTheWindow) {
+  SetForegroundWindow(form);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form; }, kTimeoutMs));
+  ChildProcess escape("/usr/bin/xdotool key Escape", "", SW_HIDE);
+  escape.WaitForExit(kTimeoutMs);
+  EXPECT_TRUE(converter->WaitForExit(kTimeoutMs).has_value()) << "Escape left the window open";
+  form = nullptr;
+}
+
 TEST_F(ConverterWindow, AboutBoxShowsItsTextAndCloses) {
   PostMessageA(FindChild(form, "Button", "&About this tool..."), BM_CLICK, 0, 0);
   HWND about = WaitForTopLevel("TForm2", "About", converter->Id(), kTimeoutMs);
