@@ -65,7 +65,16 @@ class TrayMenuTest : public ::testing::Test {
     folder_ = testing::InstalledProgramFolder();
     testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false);
   }
-  void TearDown() override { testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false); }
+  void TearDown() override {
+    // A test that failed half way may leave the editor, a waiting or a
+    // restarted Clarivex behind: end them, so the next test starts alone.
+    for (const char* name : {"ClarivexConfig.exe", "clarivex.exe"}) {
+      ChildProcess kill("taskkill /f /im " + std::string(name), "", SW_HIDE);
+      kill.WaitForExit(10000);
+    }
+    testing::PumpUntil([] { return testing::FindTopLevel("TVitrio4XP") == nullptr; }, 5000);
+    testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false);
+  }
 
   // Right-clicks the tray icon with the real pointer and chooses the item
   // with this mnemonic. Wine gives the keyboard to the menu only when its
@@ -166,7 +175,8 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   ASSERT_TRUE(ClickInto(target));
 
   ASSERT_TRUE(ChooseFromTrayMenu(*session, 's'));
-  EXPECT_TRUE(session->Process().WaitForExit(10000).has_value()) << "Clarivex did not step aside";
+  // Quit gives every decorated window on the desktop its caption back first.
+  EXPECT_TRUE(session->Process().WaitForExit(30000).has_value()) << "Clarivex did not step aside";
   EXPECT_FALSE(Clipped(target));
   HWND editor = testing::WaitForTopLevel("TForm1", "Clarivex Setting", 0, 10000);
   ASSERT_NE(editor, nullptr) << "the editor did not open";
