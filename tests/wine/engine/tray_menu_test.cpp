@@ -33,6 +33,10 @@ HWND PuppetWindow(const ChildProcess& puppet, const std::string& title) {
 
 bool Clipped(HWND target) { return testing::WindowRegionBox(target).has_value(); }
 
+// Events reach the engine late when it is busy: a window stays undecorated
+// only if it is still not clipped after the time an adoption takes.
+bool StaysUndecorated(HWND target) { return !testing::PumpUntil([&] { return Clipped(target); }, 2000); }
+
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -119,9 +123,7 @@ TEST_F(TrayMenuTest, ExcludingTheActiveApplicationGivesItsWindowItsCaptionBackFo
   auto second = StartPuppet("Excludable2", "360 260 320 220");
   HWND secondTarget = PuppetWindow(*second, "Excludable2");
   ASSERT_NE(secondTarget, nullptr);
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(session.ControlWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
-  EXPECT_FALSE(Clipped(secondTarget));
+  EXPECT_TRUE(StaysUndecorated(secondTarget)) << "a window of an excluded application was decorated";
   EXPECT_TRUE(session.Quit(8000));
 }
 
@@ -138,9 +140,7 @@ TEST_F(TrayMenuTest, PauseGivesEveryCaptionBackAndResumeDecoratesAgain) {
   auto whilePaused = StartPuppet("WhilePaused", "360 260 320 220");
   HWND pausedTarget = PuppetWindow(*whilePaused, "WhilePaused");
   ASSERT_NE(pausedTarget, nullptr);
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(session.ControlWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
-  EXPECT_FALSE(Clipped(pausedTarget)) << "a window opened while paused was decorated";
+  EXPECT_TRUE(StaysUndecorated(pausedTarget)) << "a window opened while paused was decorated";
 
   ASSERT_TRUE(ChooseFromTrayMenu(session, 'r'));
   auto afterResume = StartPuppet("AfterResume", "420 320 320 220");
