@@ -45,7 +45,9 @@ void MarkClipped(HWND window) {
 }
 
 void ClipCaption(HWND window) {
-  if (!HasCaption(window)) return;
+  // Without a running main program nobody draws the frame, nor gives the
+  // region back: never clip then.
+  if (!HasCaption(window) || !LivingControlWindow()) return;
   RECT bounds;
   if (!GetWindowRect(window, &bounds)) return;
   const clarivex::RegionRect clip =

@@ -1,6 +1,7 @@
 #include "target_region.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct PendingRequest {
   HWND target;
   long request;
 };
+
+std::atomic<bool> ClipsRefused{false};
+
+bool Refused(long request) { return request == REGION_CLIP_CAPTION && ClipsRefused.load(); }
 
 // Few entries (hung targets), so a plain list.
 std::vector<PendingRequest>& Pending() {
@@ -50,6 +55,7 @@ bool RequestTargetRegion(HWND target, long request) {
   // A request that times out before the target's thread takes it is
   // withdrawn by the system, so the target stays as it was: remember it.
   Forget(target);
+  if (Refused(request)) return false;
   if (SendRequest(target, request)) return true;
   if (IsWindow(target)) Pending().push_back({target, request});
   return false;
@@ -60,7 +66,7 @@ void RetryTargetRegionRequests(const std::function<bool(HWND target, long reques
   std::vector<PendingRequest> round = std::move(Pending());
   Pending().clear();
   for (const PendingRequest& p : round) {
-    if (!IsWindow(p.target) || !stillWanted(p.target, p.request)) continue;
+    if (!IsWindow(p.target) || Refused(p.request) || !stillWanted(p.target, p.request)) continue;
     // A newer request made meanwhile wins over this older one.
     const auto& now = Pending();
     if (std::any_of(now.begin(), now.end(), [&](const PendingRequest& q) { return q.target == p.target; }))
@@ -68,6 +74,8 @@ void RetryTargetRegionRequests(const std::function<bool(HWND target, long reques
     if (!SendRequest(p.target, p.request) && IsWindow(p.target)) Pending().push_back(p);
   }
 }
+
+void RefuseFurtherClips() { ClipsRefused.store(true); }
 
 std::size_t PendingTargetRegionRequests() { return Pending().size(); }
 

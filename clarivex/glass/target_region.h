@@ -25,6 +25,11 @@ bool RequestTargetRegion(HWND target, long request);
 // more), are dropped.
 void RetryTargetRegionRequests(const std::function<bool(HWND target, long request)>& stillWanted);
 
+// From now on no target gets clipped: clip requests are neither sent nor
+// remembered. Called from any thread once an abnormal end gives every
+// region back, so that work still under way cannot clip a target again.
+void RefuseFurtherClips();
+
 // How many requests wait for a retry.
 std::size_t PendingTargetRegionRequests();
 

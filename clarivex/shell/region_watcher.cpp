@@ -99,15 +99,39 @@ bool RunAsRegionWatcher(const char* commandLine) {
 
 namespace {
 LONG AbnormalEndBegun = 0;
+// How long an abnormal end keeps asking slow targets for their regions back
+// before it leaves them to the watcher, and the pause between two rounds.
+constexpr DWORD kAbnormalEndRestoreBudgetMs = 1500;
+constexpr DWORD kAbnormalEndRetryPauseMs = 30;
+// A clip sent before the refusal has landed or was withdrawn by then: the
+// send's bound, with room for the target's own reports while it clips.
+constexpr DWORD kLastClipLandedMs = 2 * kCrossProcessSendTimeoutMs;
 }  // namespace
 
 bool EndingAbnormally() { return InterlockedCompareExchange(&AbnormalEndBegun, 0, 0) != 0; }
 
 void RestoreRegionsBeforeAbnormalEnd() {
   if (InterlockedExchange(&AbnormalEndBegun, 1) != 0) return;
-  // Through our own hook, bounded: whatever does not answer in time is left
-  // to the watcher, which acts once this process has ended.
-  for (HWND window : WindowsClippedFor(GetCurrentProcessId())) RequestTargetRegion(window, REGION_RESTORE);
+  // The main thread may be half way through work that clips a target: from
+  // here on it cannot send a clip, and one it sent before lands (or is
+  // withdrawn by the system) within one bounded send, so the rounds go on
+  // at least that long to catch it.
+  RefuseFurtherClips();
+  // Through our own hook, each request bounded. A target that is slow to
+  // answer (its hook may be waiting on a report to our busy main thread) is
+  // asked again while the budget lasts; whatever is still clipped after it
+  // is left to the watcher, which acts once this process has ended.
+  const DWORD begun = GetTickCount();
+  for (;;) {
+    const std::vector<HWND> left = WindowsClippedFor(GetCurrentProcessId());
+    const DWORD elapsed = GetTickCount() - begun;
+    if (left.empty() && elapsed > kLastClipLandedMs) break;
+    if (elapsed >= kAbnormalEndRestoreBudgetMs) break;
+    for (HWND window : left)
+      SendToTargetBounded(window, WM_FRAME_REGION, reinterpret_cast<WPARAM>(window), REGION_RESTORE, nullptr);
+    // A hung target refuses at once: no busy loop while it stays hung.
+    Sleep(kAbnormalEndRetryPauseMs);
+  }
   if (Vitrio4XP) Vitrio4XP->UnbindHookLibrary();
 }
 

@@ -6,9 +6,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "event_mapping.h"
 #include "glass/caption_placement.h"
 #include "glass/caption_title.h"
+#include "glass/strip_layout.h"
 #include "protocol.h"
 #include "win_handles.h"
 #include "wine_test_support.h"
@@ -40,34 +41,25 @@ HWND PuppetWindow(const ChildProcess& puppet, const std::string& title) {
 
 int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
 
-// Where each strip lies around a target rectangle (left, top, width, height).
+// Where each strip lies around a target rectangle.
 RECT ExpectedStrip(int index, const RECT& t) {
   const int c = CaptionHeight();
-  const int w = t.right - t.left, h = t.bottom - t.top;
-  int x, y, sw, sh;
-  switch (index) {
-    case 0: {
-      // Against the top of the screen the caption strip moves into the work
-      // area (windows opened at the screen's top edge).
-      RECT work{};
-      SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-      const glass::Placement p = glass::PlaceCaptionStrip(
-          glass::ScreenRect{t.left, t.top, t.right, t.bottom}, glass::StripLayoutFor(c)[glass::kCaptionStrip],
-          glass::ScreenRect{work.left, work.top, work.right, work.bottom},
-          CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE))).strip;
-      x = p.left, y = p.top, sw = p.width, sh = p.height;
-      break;
-    }
-    case 1: x = t.left - 19, y = t.top + c + 1, sw = 21, sh = h - c - 5; break;
-    case 2: x = t.left - 19, y = t.bottom - 4, sw = w + 43, sh = 27; break;
-    default: {
-      const glass::Placement p = glass::StripPlacement(glass::kRightStrip, glass::ScreenRect{t.left, t.top, t.right, t.bottom},
-                                                       glass::StripLayoutFor(c)[glass::kRightStrip]);
-      x = p.left, y = p.top, sw = p.width, sh = p.height;
-      break;
-    }
+  const glass::ScreenRect target{t.left, t.top, t.right, t.bottom};
+  const glass::LayoutTable table = glass::StripLayoutFor(c);
+  const auto& layout = table[static_cast<std::size_t>(index)];
+  glass::Placement p{};
+  if (index == glass::kCaptionStrip) {
+    // Against the top of the screen the caption strip moves into the work
+    // area (windows opened at the screen's top edge).
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    p = glass::PlaceCaptionStrip(target, layout, glass::ScreenRect{work.left, work.top, work.right, work.bottom},
+                                 CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE)))
+            .strip;
+  } else {
+    p = glass::StripPlacement(index, target, layout);
   }
-  return RECT{x, y, x + sw, y + sh};
+  return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
 }
 
 bool NoneVisible(const std::vector<HWND>& windows) {
@@ -271,6 +263,15 @@ std::vector<std::uint32_t> ScreenPixels(const RECT& r) {
   return pixels;
 }
 
+// The summed difference of every colour channel of two equal-sized pictures.
+std::uint64_t ColourDistance(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    for (int shift : {0, 8, 16}) sum += static_cast<std::uint64_t>(std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                                                           static_cast<int>((b[i] >> shift) & 0xFF)));
+  return sum;
+}
+
 // The caption strip shows the target's title, and in its buttons whether the
 // target is active; both follow the target's own events. The title event
 // comes before the target stores its text, and the periodic title check only
@@ -286,21 +287,36 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
   ASSERT_EQ(strips.size(), 4u);
   testing::PumpFor(500);
   const RECT s = testing::WindowRect(strips[0]);
-  const RECT title{s.left + 52, s.top + 17, s.left + 200, s.top + 35};
-  const RECT close{s.right - 80, s.top + 18, s.right - 34, s.top + 32};
+  const RECT title{s.left + glass::kTitleX, s.top + glass::kTitleY, s.left + 200, s.top + glass::kTitleY + 18};
+  // The close and minimise buttons, as they lie in the strip.
+  const glass::ButtonGeometry& closeButton = glass::kCaptionButtons[glass::kCloseButton];
+  const glass::ButtonGeometry& minimiseButton = glass::kCaptionButtons[glass::kMinimiseButton];
+  const RECT buttons{s.right + minimiseButton.left, s.top + closeButton.top, s.right + closeButton.left + closeButton.width,
+                     s.top + closeButton.top + closeButton.height};
   const auto titleShown = ScreenPixels(title);
-  const auto activeButtons = ScreenPixels(close);
+  const auto activeButtons = ScreenPixels(buttons);
 
   SetWindowTextA(target, "Another title");
   EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(title) != titleShown; }, 3000)) << "title not redrawn";
   SetWindowTextA(target, "Titled");
   EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(title) == titleShown; }, 3000)) << "old title not back";
 
+  // The glass shows what lies behind it, which may change a little
+  // meanwhile: the buttons count as active while they look more like the
+  // active ones than the inactive ones.
   SetForegroundWindow(otherWindow);
-  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(close) != activeButtons; }, 3000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return ColourDistance(ScreenPixels(buttons), activeButtons) > 0; }, 3000))
       << "buttons kept their active look";
+  testing::PumpFor(300);
+  const auto inactiveButtons = ScreenPixels(buttons);
+  ASSERT_GT(ColourDistance(inactiveButtons, activeButtons), 0u);
   SetForegroundWindow(target);
-  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(close) == activeButtons; }, 3000))
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        const auto now = ScreenPixels(buttons);
+        return ColourDistance(now, activeButtons) < ColourDistance(now, inactiveButtons);
+      },
+      3000))
       << "buttons did not turn active again";
 }
 

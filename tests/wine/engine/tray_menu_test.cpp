@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "clarivex_session.h"
@@ -85,21 +86,25 @@ class TrayMenuTest : public ::testing::Test {
   // owner is a visible window, so the key goes to the open menu's window as
   // the menu's own loop reads it.
   static bool ChooseFromTrayMenu(const ClarivexSession& session, char mnemonic) {
-    HWND tray = FindWindowA(nullptr, "Wine System Tray");
-    if (!tray) return false;
-    const RECT r = testing::ClientRectOnScreen(tray);
-    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(r.left + 9) + " " +
-                           std::to_string((r.top + r.bottom) / 2) + " click 3",
-                       "", SW_HIDE);
-    click.WaitForExit(5000);
     HWND menu = nullptr;
-    if (!testing::PumpUntil(
-            [&] {
-              menu = testing::FindTopLevel("#32768", nullptr, session.ProcessId());
-              return menu && IsWindowVisible(menu);
-            },
-            5000))
-      return false;
+    // A click that lands on a killed program's icon only makes the tray
+    // forget that icon: the user clicks again.
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+      const std::optional<POINT> icon = testing::NewestTrayIcon();
+      if (!icon) return false;
+      ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) +
+                             " click 3",
+                         "", SW_HIDE);
+      click.WaitForExit(5000);
+      if (!testing::PumpUntil(
+              [&] {
+                menu = testing::FindTopLevel("#32768", nullptr, session.ProcessId());
+                return menu && IsWindowVisible(menu);
+              },
+              4000))
+        menu = nullptr;
+    }
+    if (!menu) return false;
     PostMessageA(menu, WM_CHAR, static_cast<WPARAM>(mnemonic), 0);
     return testing::PumpUntil([&] { return !IsWindowVisible(menu); }, 5000);
   }
@@ -164,10 +169,7 @@ TEST_F(TrayMenuTest, StartWithWindowsSwitchesTheRunValue) {
 // "Settings...": Clarivex steps aside (captions back), the editor saves
 // without a refusal, and once the editor closes Clarivex runs again with the
 // saved settings: blur off leaves a frame without backdrops.
-// Disabled: run after the engine tests in one session, the program chosen
-// "Settings..." on does not end within 30 s, although it does when this test
-// runs alone. Run it by hand with --gtest_also_run_disabled_tests.
-TEST_F(TrayMenuTest, DISABLED_SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTheRestart) {
+TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTheRestart) {
   testing::WriteSettings(folder_, /*blur=*/true, /*lighting=*/false);
   auto session = std::make_unique<ClarivexSession>(folder_);
   ASSERT_TRUE(session->Started());

@@ -158,7 +158,7 @@ TEST_F(DesktopSafetyTest, FaultInTheMainProgramRestoresTheRegionsBeforeItEnds) {
         if (done) seenBeforeTheEnd = running;
         return done;
       },
-      2000);
+      5000);
   Figure("regions restored after a fault", GetTickCount() - faulted, "ms");
   EXPECT_TRUE(whole);
   EXPECT_TRUE(seenBeforeTheEnd) << "the regions came back only after the process had ended";

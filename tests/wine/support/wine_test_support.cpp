@@ -175,11 +175,20 @@ std::string MessageBoxText(HWND box) {
 
 void AnswerMessageBox(HWND box, int command) { PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(command), 0); }
 
-bool ClickTrayIcon() {
+std::optional<POINT> NewestTrayIcon() {
   HWND tray = FindWindowA(nullptr, "Wine System Tray");
-  if (!tray) return false;
+  if (!tray) return std::nullopt;
+  // Wine's tray lines its icons up from the left in the order they were
+  // added, and keeps the icon of a killed program until a click on it finds
+  // its window gone: the program started last owns the rightmost icon.
   const RECT r = ClientRectOnScreen(tray);
-  SetCursorPos(r.left + 9, (r.top + r.bottom) / 2);
+  return POINT{r.right - 9, (r.top + r.bottom) / 2};
+}
+
+bool ClickTrayIcon() {
+  const std::optional<POINT> icon = NewestTrayIcon();
+  if (!icon) return false;
+  SetCursorPos(icon->x, icon->y);
   INPUT clicks[2] = {};
   clicks[0].type = clicks[1].type = INPUT_MOUSE;
   clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

@@ -69,8 +69,10 @@ HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
 std::string MessageBoxText(HWND box);
 void AnswerMessageBox(HWND box, int command = IDOK);
 
-// Clicks the first icon of the notification area with real pointer input.
-// Without a desktop shell Wine shows the icons in a window of its own.
+// Where the icon of the program that added its tray icon last lies. Without
+// a desktop shell Wine shows the icons in a window of its own.
+std::optional<POINT> NewestTrayIcon();
+// Left-clicks that icon with real pointer input.
 bool ClickTrayIcon();
 
 // The window region of a window as its bounding box, or nothing when it has
