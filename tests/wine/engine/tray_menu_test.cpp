@@ -54,9 +54,18 @@ bool ClickInto(HWND target) {
   // A notice that opens meanwhile (the welcome) may take the first click's
   // activation back: the user clicks again.
   for (int attempt = 0; attempt < 3; ++attempt) {
+    // The user clicks where the window shows, not where another window (the
+    // welcome notice in the middle of the screen) covers it.
     const RECT area = testing::ClientRectOnScreen(target);
-    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string((area.left + area.right) / 2) + " " +
-                           std::to_string((area.top + area.bottom) / 2) + " click 1",
+    POINT at{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    for (const POINT candidate : {at, POINT{area.left + 20, area.top + 20}, POINT{area.right - 20, area.top + 20},
+                                  POINT{area.left + 20, area.bottom - 20}, POINT{area.right - 20, area.bottom - 20}}) {
+      if (GetAncestor(WindowFromPoint(candidate), GA_ROOT) == target) {
+        at = candidate;
+        break;
+      }
+    }
+    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1",
                        "", SW_HIDE);
     click.WaitForExit(5000);
     if (testing::PumpUntil([&] { return GetForegroundWindow() == target; }, 2000)) return true;
@@ -87,10 +96,10 @@ class TrayMenuTest : public ::testing::Test {
   // the menu's own loop reads it.
   static bool ChooseFromTrayMenu(const ClarivexSession& session, char mnemonic) {
     HWND menu = nullptr;
-    // A click that lands on a killed program's icon only makes the tray
-    // forget that icon: the user clicks again.
+    // A click while the program is busy may find no menu: the user clicks
+    // again.
     for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
-      const std::optional<POINT> icon = testing::NewestTrayIcon();
+      const std::optional<POINT> icon = testing::FirstTrayIcon();
       if (!icon) return false;
       ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) +
                              " click 3",

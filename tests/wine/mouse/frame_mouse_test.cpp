@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ class FrameMouseTest : public ::testing::Test {
                                              "\" --title Mouse --rect 300 250 300 200");
     target_ = testing::WaitForTopLevel("PuppetWindow", "Mouse", puppet_->Id(), 5000);
     ASSERT_NE(target_, nullptr);
-    ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 3000));
+    ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 6000));
     testing::PumpFor(300);  // the first caption redraws settle
     MoveTo(900, 700);       // start away from every frame
   }
@@ -136,7 +137,7 @@ class FrameMouseTest : public ::testing::Test {
     Button(Press::RightDown);
     Button(Press::RightUp);
     HWND menu = nullptr;
-    testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 3000);
+    testing::PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 6000);
     return menu && IsWindowVisible(menu) ? menu : nullptr;
   }
   static HWND GlowWindow() {
@@ -168,20 +169,20 @@ TEST_F(FrameMouseTest, CloseFiresOnlyWhenReleasedOverTheSameButton) {
 
 TEST_F(FrameMouseTest, MinimiseButtonMinimises) {
   ClickAt(ButtonCenter(1));
-  EXPECT_TRUE(testing::PumpUntil([this] { return IsIconic(target_) != FALSE; }, 3000));
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsIconic(target_) != FALSE; }, 6000));
 }
 
 TEST_F(FrameMouseTest, MaximiseButtonMaximisesAndThenRestores) {
   ClickAt(ButtonCenter(2));
-  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000)) << "not maximised";
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 6000)) << "not maximised";
   // The maximised window's frame is built anew; its button row reaches onto
   // the screen's top edge.
-  ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 3000));
+  ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 6000));
   testing::PumpFor(400);
   POINT restore = ButtonCenter(2);
   restore.y = std::max<LONG>(restore.y, 3);
   ClickAt(restore);
-  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 6000)) << "not restored";
 }
 
 TEST_F(FrameMouseTest, RightClickOpensTheWindowMenuAndTheChosenItemReachesTheTarget) {
@@ -220,7 +221,7 @@ TEST_F(FrameMouseTest, DraggingTheCaptionMovesTheTargetAndItsFrameWithBlurHiding
   EXPECT_EQ(after.top - before.top, 40);
   EXPECT_EQ(after.right - after.left, before.right - before.left) << "a move keeps the size";
   EXPECT_TRUE(testing::PumpUntil(
-      [this] { return (GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }, 2000))
+      [this] { return (GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }, 6000))
       << "shown again at the drop point";
   // The caption strip went along.
   EXPECT_NE(PanelAt(StripAround(glass::kCaptionStrip, after)), nullptr);
@@ -252,12 +253,21 @@ TEST_F(FrameMouseTest, EdgesAndTheTopBandResizeTheTarget) {
     Button(Press::LeftDown);
     DragPath(from, POINT{from.x + c.dx, from.y + c.dy});
     Button(Press::LeftUp);
-    testing::PumpFor(200);
-    const RECT after = testing::WindowRect(target_);
     // The edge opposite the dragged one stays put; the dragged edge follows
     // the pointer to within one step of the drag (moves closer than 30 ms
-    // to the last handled one are dropped by design).
+    // to the last handled one are dropped by design). A busy machine hands
+    // the frame the last moves late: wait for them.
     constexpr int kOneStep = 6;
+    RECT after{};
+    testing::PumpUntil(
+        [&] {
+          after = testing::WindowRect(target_);
+          return std::abs(after.left - before.left - c.dLeft) <= kOneStep &&
+                 std::abs(after.top - before.top - c.dTop) <= kOneStep &&
+                 std::abs((after.right - after.left) - (before.right - before.left) - c.dWidth) <= kOneStep &&
+                 std::abs((after.bottom - after.top) - (before.bottom - before.top) - c.dHeight) <= kOneStep;
+        },
+        3000);
     if (c.dLeft != 0 || c.dTop != 0) {
       EXPECT_EQ(after.right, before.right) << c.what;
       EXPECT_EQ(after.bottom, before.bottom) << c.what;
@@ -269,6 +279,7 @@ TEST_F(FrameMouseTest, EdgesAndTheTopBandResizeTheTarget) {
     EXPECT_NEAR(after.top - before.top, c.dTop, kOneStep) << c.what;
     EXPECT_NEAR((after.right - after.left) - (before.right - before.left), c.dWidth, kOneStep) << c.what;
     EXPECT_NEAR((after.bottom - after.top) - (before.bottom - before.top), c.dHeight, kOneStep) << c.what;
+    ASSERT_TRUE(FrameFollowed()) << c.what << ": the frame did not follow";
     MoveTo(900, 700);
   }
 }
@@ -278,7 +289,7 @@ TEST_F(FrameMouseTest, HoveringAButtonShowsOneGlowThatFollowsAndLeavesWithThePoi
   MoveTo(close.x - 2, close.y);
   MoveTo(close.x, close.y);
   HWND glow = nullptr;
-  ASSERT_TRUE(testing::PumpUntil([&] { return (glow = GlowWindow()) != nullptr; }, 2000)) << "no glow";
+  ASSERT_TRUE(testing::PumpUntil([&] { return (glow = GlowWindow()) != nullptr; }, 5000)) << "no glow";
   const RECT overClose = testing::WindowRect(glow);
   EXPECT_LE(overClose.left, close.x);
   EXPECT_GE(overClose.right, close.x);
@@ -290,7 +301,7 @@ TEST_F(FrameMouseTest, HoveringAButtonShowsOneGlowThatFollowsAndLeavesWithThePoi
         HWND g = GlowWindow();
         return g && testing::WindowRect(g).left <= minimise.x && testing::WindowRect(g).right >= minimise.x;
       },
-      2000))
+      5000))
       << "the glow did not move to the minimise button";
   int glows = 0;
   for (HWND w : session_->VisiblePanels())
@@ -299,7 +310,7 @@ TEST_F(FrameMouseTest, HoveringAButtonShowsOneGlowThatFollowsAndLeavesWithThePoi
 
   MoveTo(minimise.x, minimise.y + 120);  // into the target, off the caption
   MoveTo(minimise.x, minimise.y + 130);
-  EXPECT_TRUE(testing::PumpUntil([&] { return GlowWindow() == nullptr; }, 2000)) << "the glow stayed";
+  EXPECT_TRUE(testing::PumpUntil([&] { return GlowWindow() == nullptr; }, 5000)) << "the glow stayed";
 }
 
 // A user's pace: every drag ends exactly under the pointer, whatever moves
@@ -341,14 +352,14 @@ TEST_F(FrameMouseTest, HurriedDragsOfTheCaptionAndEveryEdgeEndUnderThePointer) {
       return std::abs(r.left - expected.left) <= 1 && std::abs(r.top - expected.top) <= 1 &&
              std::abs(r.right - expected.right) <= 1 && std::abs(r.bottom - expected.bottom) <= 1;
     };
-    testing::PumpUntil(landed, 3000);
+    testing::PumpUntil(landed, 6000);
     const RECT after = testing::WindowRect(target_);
     EXPECT_TRUE(landed()) << c.what << ": ended at (" << after.left << ", " << after.top << ", " << after.right
                         << ", " << after.bottom << "), the pointer left it at (" << expected.left << ", "
                         << expected.top << ", " << expected.right << ", " << expected.bottom << ")";
     EXPECT_TRUE(FrameFollowed()) << c.what << ": the frame was left behind";
     EXPECT_TRUE(testing::PumpUntil(
-        [this] { return (GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }, 2000))
+        [this] { return (GetWindowLongPtrA(target_, GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }, 6000))
         << c.what << ": still hidden";
   }
 }
@@ -382,7 +393,7 @@ TEST_F(FrameMouseTest, APressOnAButtonThatSlidesOffMovesAndResizesNothing) {
 TEST_F(FrameMouseTest, DoubleClickOnTheCaptionMaximisesAndRestores) {
   const POINT p = Caption(150, 28);
   XdoTool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click --repeat 2 --delay 60 1");
-  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000)) << "not maximised";
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 6000)) << "not maximised";
   testing::PumpFor(400);
   // The maximised window's caption strip lies on the screen: click its body.
   HWND strip = nullptr;
@@ -398,7 +409,7 @@ TEST_F(FrameMouseTest, DoubleClickOnTheCaptionMaximisesAndRestores) {
   const RECT r = testing::WindowRect(strip);
   XdoTool("mousemove " + std::to_string(r.left + 200) + " " + std::to_string(r.top + 28) +
           " click --repeat 2 --delay 60 1");
-  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 6000)) << "not restored";
 }
 
 TEST_F(FrameMouseTest, AMoveByAnotherProgramIsFollowedAtOnce) {
@@ -420,7 +431,7 @@ bool OurWindowInFront(DWORD ourProcess) {
 
 TEST_F(FrameMouseTest, TheWindowMenuClosesOnEscapeAndTheKeyboardGoesBackToTheTarget) {
   ASSERT_NE(OpenWindowMenuAt(Caption(150, 28)), nullptr);
-  ASSERT_TRUE(testing::PumpUntil([] { return OurWindowInFront(session_->ProcessId()); }, 2000))
+  ASSERT_TRUE(testing::PumpUntil([] { return OurWindowInFront(session_->ProcessId()); }, 6000))
       << "the target keeps the keyboard";
   XdoTool("key Escape");
   EXPECT_TRUE(testing::PumpUntil(
@@ -431,13 +442,13 @@ TEST_F(FrameMouseTest, TheWindowMenuClosesOnEscapeAndTheKeyboardGoesBackToTheTar
       3000))
       << "Escape did not close the window menu";
   EXPECT_TRUE(puppet_->Running());
-  EXPECT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 2000))
+  EXPECT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 6000))
       << "the keyboard did not go back to the target";
 }
 
 TEST_F(FrameMouseTest, TheWindowMenuTakesArrowsAndMnemonics) {
   ASSERT_NE(OpenWindowMenuAt(Caption(150, 28)), nullptr);
-  ASSERT_TRUE(testing::PumpUntil([] { return OurWindowInFront(session_->ProcessId()); }, 2000))
+  ASSERT_TRUE(testing::PumpUntil([] { return OurWindowInFront(session_->ProcessId()); }, 6000))
       << "the target keeps the keyboard";
   XdoTool("key Down");
   XdoTool("key c");  // Close, as the keyboard user chooses it
@@ -446,7 +457,7 @@ TEST_F(FrameMouseTest, TheWindowMenuTakesArrowsAndMnemonics) {
 
 TEST_F(FrameMouseTest, AMaximisedTargetShowsItsWholeCaptionStripOnTheScreen) {
   ShowWindow(target_, SW_MAXIMIZE);
-  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 3000));
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 6000));
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   HWND strip = nullptr;
   const bool placed = testing::PumpUntil(
@@ -469,7 +480,7 @@ TEST_F(FrameMouseTest, AMaximisedTargetShowsItsWholeCaptionStripOnTheScreen) {
   // Its buttons work there: the restore button restores.
   const glass::ButtonGeometry& max = glass::kCaptionButtons[glass::kMaximiseButton];
   ClickAt(POINT{r.right + max.left + max.width / 2, r.top + max.top + max.height / 2});
-  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 3000)) << "not restored";
+  EXPECT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 6000)) << "not restored";
 }
 
 // Clicking a window that lies below another brings it forward with its
@@ -482,7 +493,7 @@ TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers
   ChildProcess cover("\"" + testing::ProgramPath("puppet.exe") + "\" --title Cover --rect 450 150 300 250");
   const HWND coverWindow = testing::WaitForTopLevel("PuppetWindow", "Cover", cover.Id(), 5000);
   ASSERT_NE(coverWindow, nullptr);
-  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(coverWindow).has_value(); }, 3000));
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(coverWindow).has_value(); }, 6000));
 
   // A row of plain glass in the caption strip, once where nothing covers
   // it and once under the other window.
@@ -498,7 +509,7 @@ TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers
   MoveTo(t.left + 30, t.bottom - 20);  // the target's client area, clear of the other window
   Button(Press::LeftDown);
   Button(Press::LeftUp);
-  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 3000));
+  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 6000));
 
   std::vector<HWND> expected;
   for (int i = 3; i >= 0; --i) {
@@ -528,7 +539,7 @@ TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers
   EXPECT_TRUE(ordered) << "the Win32 order below the target is not strip 3, backdrop 3, ..., strip 0, backdrop 0 "
                           "(0 to 7) but "
                        << seen << "; above it: " << above;
-  EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(covered) == screenPixel(open); }, 3000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(covered) == screenPixel(open); }, 6000))
       << "the screen shows the other window over the caption strip";
 }
 

@@ -175,18 +175,17 @@ std::string MessageBoxText(HWND box) {
 
 void AnswerMessageBox(HWND box, int command) { PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(command), 0); }
 
-std::optional<POINT> NewestTrayIcon() {
+std::optional<POINT> FirstTrayIcon() {
   HWND tray = FindWindowA(nullptr, "Wine System Tray");
   if (!tray) return std::nullopt;
-  // Wine's tray lines its icons up from the left in the order they were
-  // added, and keeps the icon of a killed program until a click on it finds
-  // its window gone: the program started last owns the rightmost icon.
+  // Wine's tray is a window of fixed width that lines its icons up from the
+  // left, and drops the icon of a program that has ended.
   const RECT r = ClientRectOnScreen(tray);
-  return POINT{r.right - 9, (r.top + r.bottom) / 2};
+  return POINT{r.left + 9, (r.top + r.bottom) / 2};
 }
 
 bool ClickTrayIcon() {
-  const std::optional<POINT> icon = NewestTrayIcon();
+  const std::optional<POINT> icon = FirstTrayIcon();
   if (!icon) return false;
   SetCursorPos(icon->x, icon->y);
   INPUT clicks[2] = {};

@@ -69,9 +69,9 @@ HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
 std::string MessageBoxText(HWND box);
 void AnswerMessageBox(HWND box, int command = IDOK);
 
-// Where the icon of the program that added its tray icon last lies. Without
-// a desktop shell Wine shows the icons in a window of its own.
-std::optional<POINT> NewestTrayIcon();
+// Where the first icon of the notification area lies. Without a desktop
+// shell Wine shows the icons in a window of its own.
+std::optional<POINT> FirstTrayIcon();
 // Left-clicks that icon with real pointer input.
 bool ClickTrayIcon();
 
