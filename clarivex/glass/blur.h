@@ -16,12 +16,6 @@ constexpr std::uint32_t Half(std::uint32_t p, std::uint32_t q) {
   return ((p & 0xFEFEFEFEu) + (q & 0xFEFEFEFEu)) >> 1;
 }
 
-// Three quarters of the pixel and a quarter of the light, byte-wise:
-// ⌊p/2⌋ + ⌊p/4⌋ + ⌊l/4⌋.
-constexpr std::uint32_t Lit(std::uint32_t p, std::uint32_t l) {
-  return ((p & 0xFEFEFEFEu) >> 1) + (((p & 0xFCFCFCFCu) + (l & 0xFCFCFCFCu)) >> 2);
-}
-
 // Blurs the block in place: three smoothing passes of overlapping 2 x 2
 // squares (rows 1 to h-2, columns 2 to w-2), then the side columns copied
 // outwards, then, when `lighting` is given, every pixel of rows 1 to h-2 and

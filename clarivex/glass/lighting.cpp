@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "blur.h"
-
 namespace clarivex::glass {
 namespace {
 
