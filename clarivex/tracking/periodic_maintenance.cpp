@@ -1,11 +1,9 @@
 // The engine's share of the 80 ms maintenance pass: refresh the blurred
 // desktop under the frames, repaint and check every frame, and sweep away
 // frames whose targets are gone, hidden or retired.
-// screen_cache.h first: it tidies a <windows.h> macro that the portable
-// cache headers would trip over.
-#include "screen_cache.h"
 #include "clarivex_wm.h"
 #include "frame_marks.h"
+#include "screen_cache.h"
 #include "vitrio_glass.h"
 
 namespace clarivex {
