@@ -49,6 +49,7 @@ void TVitrio4XP::ReadConfiguration() {
   if (read.lightingNumber) Engine->Cache->LightingNumber = *read.lightingNumber;
   Engine->Excluded = read.exclusions;
   ProgressBar1->SetPosition(40);
+  RunConverter();
   Engine->LoadSkinSet();
   ProgressBar1->SetPosition(60);
   // Lighting only brightens the blurred glass: without blur the image would

@@ -50,7 +50,8 @@ class ClarivexWM {
   Exclusions Excluded;
   bool Paused = false;
 
-  // Skin bitmaps: runs the converter, then loads the eight skin files.
+  // Skin bitmaps: loads the eight skin files that the converter wrote (the
+  // start runs it just before).
   void LoadSkinSet();
 
   // Periodic maintenance.

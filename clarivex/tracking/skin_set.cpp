@@ -1,6 +1,5 @@
 // Loading the skin bitmaps that the converter writes at every start.
 #include "clarivex_wm.h"
-#include "run_converter.h"
 
 namespace clarivex {
 
@@ -17,7 +16,6 @@ constexpr const char* kSkinFiles[] = {
 }  // namespace
 
 void ClarivexWM::LoadSkinSet() {
-  RunConverter();
   Resources.CreateSkinSlots();
   // The first file that is missing or not a bitmap ends the start with the
   // class library's error.
