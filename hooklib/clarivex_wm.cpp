@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "event_mapping.h"
-#include "hook_api.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
 
 namespace {

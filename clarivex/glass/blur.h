@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "lighting.h"
-#include "pixel_view.h"
+#include "glass/lighting.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 

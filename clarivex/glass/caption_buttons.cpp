@@ -1,4 +1,4 @@
-#include "caption_buttons.h"
+#include "glass/caption_buttons.h"
 
 namespace clarivex::glass {
 

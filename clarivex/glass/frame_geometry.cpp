@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "event_mapping.h"
+#include "glass/target_region.h"
+#include "glass/vitrio_glass.h"
+#include "glass/wine_stacking.h"
 #include "protocol.h"
-#include "target_region.h"
-#include "vitrio_glass.h"
-#include "wine_stacking.h"
 
 namespace clarivex {
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "canvas.h"
-#include "caption_title.h"
-#include "screen_cache.h"
-#include "strip_composer.h"
-#include "target_region.h"
-#include "vitrio_glass.h"
+#include "glass/caption_title.h"
+#include "glass/screen_cache.h"
+#include "glass/strip_composer.h"
+#include "glass/target_region.h"
+#include "glass/vitrio_glass.h"
 
 namespace clarivex {
 

@@ -1,4 +1,4 @@
-#include "frame_resources.h"
+#include "glass/frame_resources.h"
 
 namespace clarivex {
 

@@ -1,4 +1,4 @@
-#include "lighting.h"
+#include "glass/lighting.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pixel_view.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 

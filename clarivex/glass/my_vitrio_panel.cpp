@@ -1,4 +1,4 @@
-#include "my_vitrio_panel.h"
+#include "glass/my_vitrio_panel.h"
 
 #include "canvas.h"
 #include "win_handles.h"

@@ -9,7 +9,7 @@
 
 #include "bitmap.h"
 #include "component.h"
-#include "screen_cache_core.h"
+#include "glass/screen_cache_core.h"
 #include "win_handles.h"
 
 namespace clarivex {

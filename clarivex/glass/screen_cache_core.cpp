@@ -1,9 +1,9 @@
-#include "screen_cache_core.h"
+#include "glass/screen_cache_core.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "blur.h"
+#include "glass/blur.h"
 
 namespace clarivex::glass {
 

@@ -1,7 +1,7 @@
 // Where the screen cache reads the screen from.
 #pragma once
 
-#include "pixel_view.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 

@@ -1,4 +1,4 @@
-#include "vitrio_glass.h"
+#include "glass/vitrio_glass.h"
 
 #include <cstring>
 

@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "bitmap.h"
-#include "caption_buttons.h"
 #include "component.h"
 #include "custom_panel.h"
-#include "caption_placement.h"
-#include "frame_interaction.h"
-#include "frame_resources.h"
-#include "my_vitrio_panel.h"
-#include "strip_layout.h"
+#include "glass/caption_buttons.h"
+#include "glass/caption_placement.h"
+#include "glass/frame_interaction.h"
+#include "glass/frame_resources.h"
+#include "glass/my_vitrio_panel.h"
+#include "glass/strip_layout.h"
 #include "win_handles.h"
 
 namespace clarivex {

@@ -1,12 +1,12 @@
 // The 80 ms maintenance pass of Timer1.
 #include <cstdint>
 
-#include "adoption_rules.h"
-#include "clarivex_wm.h"
+#include "glass/target_region.h"
 #include "protocol.h"
-#include "region_watcher.h"
-#include "target_region.h"
-#include "vitrio4xp.h"
+#include "shell/region_watcher.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/adoption_rules.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 

@@ -1,9 +1,9 @@
-#include "quit_dialog.h"
+#include "shell/quit_dialog.h"
 
-#include "clarivex_wm.h"
-#include "pump_messages.h"
-#include "splash_picture.h"
-#include "vitrio4xp.h"
+#include "shell/pump_messages.h"
+#include "shell/splash_picture.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "application.h"
-#include "clarivex_wm.h"
 #include "config_file.h"
-#include "pointer_watcher.h"
-#include "pump_messages.h"
-#include "run_converter.h"
-#include "screen_cache.h"
-#include "vitrio4xp.h"
+#include "glass/pointer_watcher.h"
+#include "glass/screen_cache.h"
+#include "shell/pump_messages.h"
+#include "shell/run_converter.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 

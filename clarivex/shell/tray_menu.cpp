@@ -3,15 +3,15 @@
 #include <string>
 
 #include "autostart.h"
-#include "clarivex_wm.h"
 #include "config_file.h"
 #include "exclusions.h"
+#include "glass/vitrio_glass.h"
 #include "popup_menu.h"
 #include "program_folder.h"
-#include "quit_dialog.h"
-#include "settings_restart.h"
-#include "vitrio4xp.h"
-#include "vitrio_glass.h"
+#include "shell/quit_dialog.h"
+#include "shell/settings_restart.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 namespace {

@@ -1,14 +1,14 @@
-#include "vitrio4xp.h"
+#include "shell/vitrio4xp.h"
 
 #include "application.h"
-#include "clarivex_wm.h"
-#include "hook_api.h"
-#include "late_event.h"
-#include "pointer_watcher.h"
+#include "glass/pointer_watcher.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
-#include "quit_dialog.h"
-#include "region_watcher.h"
-#include "splash_picture.h"
+#include "shell/late_event.h"
+#include "shell/quit_dialog.h"
+#include "shell/region_watcher.h"
+#include "shell/splash_picture.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 

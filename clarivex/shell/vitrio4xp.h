@@ -8,8 +8,8 @@
 
 #include "font_dialog.h"
 #include "form.h"
-#include "hook_binding.h"
 #include "image.h"
+#include "shell/hook_binding.h"
 #include "std_controls.h"
 #include "timer.h"
 #include "tray_icon.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "adoption_rules.h"
 #include "exclusions.h"
-#include "frame_resources.h"
+#include "glass/frame_resources.h"
 #include "timer.h"
+#include "tracking/adoption_rules.h"
 #include "win_control.h"
 
 namespace clarivex {

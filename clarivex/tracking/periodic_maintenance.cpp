@@ -1,10 +1,10 @@
 // The engine's share of the 80 ms maintenance pass: refresh the blurred
 // desktop under the frames, repaint and check every frame, and sweep away
 // frames whose targets are gone, hidden or retired.
-#include "clarivex_wm.h"
-#include "frame_marks.h"
-#include "screen_cache.h"
-#include "vitrio_glass.h"
+#include "glass/frame_marks.h"
+#include "glass/screen_cache.h"
+#include "glass/vitrio_glass.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 

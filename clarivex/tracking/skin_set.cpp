@@ -1,5 +1,5 @@
 // Loading the skin bitmaps that the converter writes at every start.
-#include "clarivex_wm.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 

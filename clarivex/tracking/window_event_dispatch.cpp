@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "adoption_rules.h"
-#include "clarivex_wm.h"
-#include "target_region.h"
-#include "vitrio_glass.h"
+#include "glass/target_region.h"
+#include "glass/vitrio_glass.h"
+#include "tracking/adoption_rules.h"
+#include "tracking/clarivex_wm.h"
 #include "win_handles.h"
 
 namespace clarivex {

@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
-#include "screen_cache.h"
+#include "glass/screen_cache.h"
 // after screen_cache.h, which tidies a <windows.h> macro first
 #include "application.h"
 #include "canvas.h"
 #include "clarivex_session.h"
-#include "clarivex_wm.h"
-#include "frame_marks.h"
 #include "form.h"
+#include "glass/frame_marks.h"
+#include "glass/vitrio_glass.h"
 #include "protocol.h"
-#include "vitrio_glass.h"
+#include "tracking/clarivex_wm.h"
 #include "wine_test_support.h"
 
 namespace {

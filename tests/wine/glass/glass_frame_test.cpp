@@ -15,9 +15,9 @@
 #include "bitmap.h"
 #include "canvas.h"
 #include "event_mapping.h"
+#include "glass/screen_cache.h"
 #include "glass_fixture.h"
 #include "puppet_protocol.h"
-#include "screen_cache.h"
 #include "synthetic_skin.h"
 
 namespace clarivex {
