@@ -53,7 +53,8 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   NewPanel(&GlowPanel);
 
   for (int s = 0; s < glass::kSliceCount; ++s) SkinSlices[s] = glass::kSkinSlices[static_cast<std::size_t>(s)];
-  forms::TBitmap* const sprites[3] = {resources->CloseButtonBmp, resources->MinButtonBmp, resources->MaxButtonBmp};
+  forms::TBitmap* const sprites[3] = {resources->CloseButtonBmp.get(), resources->MinButtonBmp.get(),
+                                      resources->MaxButtonBmp.get()};
   for (int b = 0; b < 3; ++b) {
     const glass::ButtonGeometry& g = glass::kCaptionButtons[static_cast<std::size_t>(b)];
     Buttons[b].Sprite = sprites[b];

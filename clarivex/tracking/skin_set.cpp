@@ -19,7 +19,7 @@ void ClarivexWM::LoadSkinSet() {
   Resources.CreateSkinSlots();
   // The first file that is missing or not a bitmap ends the start with the
   // class library's error.
-  for (int slot = 1; slot <= 8; ++slot) (*Resources.SkinSlot(slot))->LoadFromFile(kSkinFiles[slot - 1]);
+  for (int slot = 1; slot <= 8; ++slot) Resources.SkinSlot(slot)->LoadFromFile(kSkinFiles[slot - 1]);
 }
 
 }  // namespace clarivex

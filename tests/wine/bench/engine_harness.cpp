@@ -99,7 +99,7 @@ struct Bench {
     // engine's work, not the artwork.
     const int sizes[8][2] = {{279, 245}, {37, 100}, {33, 100}, {59, 100}, {49, 37}, {45, 37}, {71, 37}, {62, 24}};
     for (int slot = 1; slot <= 8; ++slot) {
-      forms::TBitmap* b = *engine->Resources.SkinSlot(slot);
+      forms::TBitmap* b = engine->Resources.SkinSlot(slot);
       b->SetSize(sizes[slot - 1][0], sizes[slot - 1][1]);
       const forms::PixelView v = b->Pixels();
       for (int y = 0; y < v.height; ++y) std::memset(v.Row(y), 0xC0, static_cast<std::size_t>(v.width) * 4);

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
       const std::string dir = argv[2];
       const char* names[8] = {"GlassForm", "MinButton", "MaxButton", "CloseButton",
                               "MinButtonGlow", "MaxButtonGlow", "CloseButtonGlow", "TextGlow"};
-      for (int n = 1; n <= 8; ++n) (*resources.SkinSlot(n))->LoadFromFile(dir + "\\" + names[n - 1] + ".bmp");
+      for (int n = 1; n <= 8; ++n) resources.SkinSlot(n)->LoadFromFile(dir + "\\" + names[n - 1] + ".bmp");
     }
     font.SetName("Tahoma");
     font.SetHeight(-13);
