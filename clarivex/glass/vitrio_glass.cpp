@@ -15,10 +15,9 @@ void MakeTopLevelToolWindow(HWND window) {
 
 }  // namespace
 
-MyVitrioPanel* VitrioGlass::NewPanel(MyVitrioPanel** slot) {
-  *slot = new MyVitrioPanel(Owner);
-  (*slot)->Link = slot;
-  return *slot;
+MyVitrioPanel* VitrioGlass::NewPanel(PanelSlot& slot) {
+  slot.reset(new MyVitrioPanel(Owner));
+  return slot.get();
 }
 
 void VitrioGlass::BindMouse(MyVitrioPanel* panel) {
@@ -42,15 +41,15 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   for (int i = 0; i < 4; ++i) {
     BackdropBmps[i] = std::make_unique<forms::TBitmap>();
     StripBmps[i] = std::make_unique<forms::TBitmap>();
-    NewPanel(&Strips[i]);
+    NewPanel(Strips[i]);
   }
   TextBmp = std::make_unique<forms::TBitmap>();
   IconImageBmp = std::make_unique<forms::TBitmap>();
   IconImageBmp->SetSize(32, 32);
   IconWhiteBmp = std::make_unique<forms::TBitmap>();
   IconWhiteBmp->SetSize(32, 32);
-  for (int i = 0; i < 4; ++i) NewPanel(&Backdrops[i]);
-  NewPanel(&GlowPanel);
+  for (int i = 0; i < 4; ++i) NewPanel(Backdrops[i]);
+  NewPanel(GlowPanel);
 
   for (int s = 0; s < glass::kSliceCount; ++s) SkinSlices[s] = glass::kSkinSlices[static_cast<std::size_t>(s)];
   forms::TBitmap* const sprites[3] = {resources->CloseButtonBmp.get(), resources->MinButtonBmp.get(),
@@ -65,7 +64,7 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   }
 
   for (int i = 0; i < 4; ++i) {
-    MyVitrioPanel* strip = Strips[i];
+    MyVitrioPanel* strip = Strips[i].get();
     MakeTopLevelToolWindow(strip->Handle());
     strip->SetCaption("");
     strip->Tag = i;
@@ -76,11 +75,11 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   }
   for (int i = 0; i < 4; ++i) {
     Backdrops[i]->Tag = i + 4;
-    BindMouse(Backdrops[i]);
+    BindMouse(Backdrops[i].get());
   }
   MakeTopLevelToolWindow(GlowPanel->Handle());
   GlowPanel->SetCaption("");
-  for (MyVitrioPanel* backdrop : Backdrops) {
+  for (const PanelSlot& backdrop : Backdrops) {
     MakeTopLevelToolWindow(backdrop->Handle());
     backdrop->SetCaption("");
   }
@@ -107,9 +106,9 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
 VitrioGlass::~VitrioGlass() {
   // Panels that CloseFrame did not free would otherwise call back into a
   // deleted frame until the control window goes.
-  for (MyVitrioPanel*& panel : Strips) delete panel;
-  for (MyVitrioPanel*& panel : Backdrops) delete panel;
-  delete GlowPanel;
+  for (PanelSlot& panel : Strips) panel.reset();
+  for (PanelSlot& panel : Backdrops) panel.reset();
+  GlowPanel.reset();
 }
 
 void VitrioGlass::SetTarget(HWND target) { Target = target; }
@@ -119,8 +118,8 @@ void VitrioGlass::LoadWindowMenu() { WindowMenu = GetSystemMenu(Target, FALSE); 
 void VitrioGlass::PrepareWindows() {
   // The panels were created as top-level windows; they stay hidden until
   // ShowFrame, so that nothing shows before it is placed.
-  for (MyVitrioPanel* strip : Strips) MakeNoActivate(strip->Handle());
-  for (MyVitrioPanel* backdrop : Backdrops) {
+  for (const PanelSlot& strip : Strips) MakeNoActivate(strip->Handle());
+  for (const PanelSlot& backdrop : Backdrops) {
     // An opaque layered window that is painted normally.
     HWND window = backdrop->Handle();
     SetWindowLongPtrA(window, GWL_EXSTYLE, GetWindowLongPtrA(window, GWL_EXSTYLE) | WS_EX_LAYERED);

@@ -33,9 +33,9 @@ class VitrioGlass {
   // Builds the nine windows (hidden, top-level, non-activating) and every
   // bitmap; owner is the control window, which also owns the panels.
   VitrioGlass(forms::TComponent* owner, FrameResources* resources);
-  // Deletes whatever panels CloseFrame has not freed (a frame deleted at
-  // quit without closing), so that no panel calls back into a deleted frame;
-  // the bitmaps are released by their owning pointers.
+  // Destroys whatever panels CloseFrame has not freed (a frame deleted at
+  // quit without closing), so that no panel calls back into a deleted frame,
+  // and before the bitmaps they show.
   ~VitrioGlass();
   VitrioGlass(const VitrioGlass&) = delete;
   VitrioGlass& operator=(const VitrioGlass&) = delete;
@@ -102,10 +102,10 @@ class VitrioGlass {
   std::unique_ptr<forms::TBitmap> BackdropBmps[4];
   std::unique_ptr<forms::TBitmap> TextBmp;
   // Panels are owned by this frame and, as components, by Owner: each slot
-  // is cleared when its panel is destroyed by either.
-  MyVitrioPanel* Strips[4] = {nullptr, nullptr, nullptr, nullptr};
-  MyVitrioPanel* Backdrops[4] = {nullptr, nullptr, nullptr, nullptr};
-  MyVitrioPanel* GlowPanel = nullptr;
+  // is emptied when its panel is destroyed by either.
+  PanelSlot Strips[4];
+  PanelSlot Backdrops[4];
+  PanelSlot GlowPanel;
   std::unique_ptr<forms::TBitmap> StripBmps[4];
   std::unique_ptr<forms::TBitmap> IconImageBmp;
   std::unique_ptr<forms::TBitmap> IconWhiteBmp;
@@ -144,7 +144,7 @@ class VitrioGlass {
   std::uint64_t BackdropCopied[4]{};  // the cache's rewrite stamp at the last copy
 
  private:
-  MyVitrioPanel* NewPanel(MyVitrioPanel** slot);
+  MyVitrioPanel* NewPanel(PanelSlot& slot);
   void BindMouse(MyVitrioPanel* panel);
   glass::Placement StripRect(int index) const;
   static glass::Placement WindowPlacement(const MyVitrioPanel* panel);

@@ -266,7 +266,7 @@ TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackFreesTheWindowsAndPostsOnePai
   EXPECT_EQ(postedPaints(), before + 1);
   for (HWND window : windows) EXPECT_FALSE(IsWindow(window));
   EXPECT_FALSE(frame_->Shown);
-  EXPECT_EQ(frame_->Strips[0], nullptr);
+  EXPECT_EQ(frame_->Strips[0].get(), nullptr);
   EXPECT_EQ(frame_->StripBmps[0], nullptr);
   EXPECT_TRUE(owner_.Components().empty()) << "the owner still lists freed panels";
   frame_.reset();  // the destructor after CloseFrame touches nothing freed
