@@ -1,5 +1,6 @@
 // The start sequence, run once by the last fade-in tick: engine, settings,
 // skin, hooks, maintenance timer, then into the tray.
+#include <memory>
 #include <string>
 
 #include "application.h"
@@ -15,7 +16,7 @@ namespace clarivex {
 
 void TVitrio4XP::Button6Click(forms::TComponent*) {
   ProgressBar1->SetPosition(20);
-  Engine = new ClarivexWM(this);
+  Engine = std::make_unique<ClarivexWM>(this);
   Engine->Resources.Released = true;
   Engine->Resources.HoverStrip = nullptr;
   Engine->Resources.BlurEnabled = false;

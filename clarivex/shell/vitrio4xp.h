@@ -31,6 +31,8 @@ class TVitrio4XP : public forms::TForm {
   void Button6Click(forms::TComponent* sender);
   void ReadConfiguration();
   void Button1Click();
+  // Closing by any way other than ShutDown still gives the targets their
+  // regions back and never leaves a hook behind.
   void Button4Click();
   void TrayIcon1Click();
   // The right-click menu and what its items do.
@@ -46,7 +48,8 @@ class TVitrio4XP : public forms::TForm {
   // Starts the region watcher, or a new one when the last has ended.
   void KeepRegionWatcher();
 
-  ClarivexWM* Engine = nullptr;  // owned; created by the start, deleted by Quit
+  // Created by the start sequence, ended by ShutDown (or with this window).
+  std::unique_ptr<ClarivexWM> Engine;
 
   forms::TImage* Image1;
   forms::TLabel* Label4;
@@ -55,6 +58,11 @@ class TVitrio4XP : public forms::TForm {
   forms::TButton* Button1;
   forms::TButton* Button4;
   forms::TTimer* Timer1;
+  // The quit sequence (quit_sequence.cpp): every frame goes and every target
+  // gets its caption back, then the hook, the engine and this window go and
+  // the program ends. Asked for by the quit dialog, the tray menu, Settings...
+  // and the quit request message; runs once.
+  void ShutDown();
   forms::TTimer* Timer3;
   forms::TFontDialog* FontDialog1;
   forms::TTrayIcon* TrayIcon1;
@@ -63,7 +71,7 @@ class TVitrio4XP : public forms::TForm {
   HookLibraryBinding binding_;
   UniqueIcon icon_;
   // The watcher that gives the targets their regions back should this
-  // process end without Quit (region_watcher.h).
+  // process end without ShutDown (region_watcher.h).
   UniqueKernelHandle watcher_;
 };
 
@@ -71,3 +79,4 @@ class TVitrio4XP : public forms::TForm {
 extern TVitrio4XP* Vitrio4XP;
 
 }  // namespace clarivex
+  bool shuttingDown_ = false;
