@@ -22,7 +22,7 @@ int ButtonSpriteRow(int state, bool active) {
     case kButtonInactive:
       return state;
     default:
-      return active ? 0 : kButtonInactive;
+      return active ? kButtonNormal : kButtonInactive;
   }
 }
 
