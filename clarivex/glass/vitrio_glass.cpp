@@ -33,7 +33,6 @@ void VitrioGlass::BindMouse(MyVitrioPanel* panel) {
 }
 
 VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
-  // The button records exist (default-constructed) before anything else.
   Blur = resources->BlurEnabled;
   Owner = owner;
   Resources = resources;
@@ -90,9 +89,6 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   BackdropAdjust = glass::kBackdropAdjust;
   Dragging = false;
 
-  // The title font goes to the text bitmap's canvas when a title is drawn
-  // (a canvas lives only as long as its bitmap's size).
-
   if (!Blur) {
     for (int i = 0; i < 4; ++i) {
       SetWindowPos(Backdrops[i]->Handle(), Strips[i]->Handle(), 0, 0, 0, 0,
@@ -126,7 +122,5 @@ void VitrioGlass::PrepareWindows() {
     SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
   }
 }
-
-// The behaviour of the three handlers comes with the caption interaction.
 
 }  // namespace clarivex

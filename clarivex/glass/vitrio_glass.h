@@ -1,7 +1,10 @@
 // One glass frame: nine windows of the main program around and behind one
 // window of another program (the target), their bitmaps and the caption
-// button records. Construction, painting and geometry live in
-// vitrio_glass.cpp, frame_painting.cpp and frame_geometry.cpp.
+// button records. The class is defined over four files:
+// - vitrio_glass.cpp: construction and destruction;
+// - frame_painting.cpp: painting the strips, backdrops, buttons and title;
+// - frame_geometry.cpp: geometry, z-order, the target's region, closing;
+// - frame_mouse.cpp: the mouse handlers and the window menu.
 #pragma once
 
 #include <windows.h>
@@ -40,19 +43,19 @@ class VitrioGlass {
   VitrioGlass(const VitrioGlass&) = delete;
   VitrioGlass& operator=(const VitrioGlass&) = delete;
 
-  // Construction (called in this order by the frame list).
+  // Construction (vitrio_glass.cpp), called in this order by the engine.
   void SetTarget(HWND target);
   void LoadWindowMenu();
   void PrepareWindows();
 
-  // Painting.
+  // Painting (frame_painting.cpp).
   void UpdateStrip(int index, bool redraw);
   void UpdateBackdrop(int index);
   void DrawCaptionButtons(forms::TBitmap* stripBmp);
   void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
   int ButtonSpriteRow(int state) const;
 
-  // Geometry and z-order.
+  // Geometry and z-order (frame_geometry.cpp).
   void Arrange(bool relayout);
   void ShowFrame();
   void HideFrame();
@@ -79,7 +82,7 @@ class VitrioGlass {
   // stacking read back into the window list).
   void KeepStacking();
 
-  // Mouse handlers of every strip and backdrop.
+  // Mouse handlers of every strip and backdrop (frame_mouse.cpp).
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
   void StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
   void StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
