@@ -12,6 +12,9 @@ void TVitrio4XP::ShutDown() {
   // must not start it again.
   if (shuttingDown_) return;
   shuttingDown_ = true;
+  // Each pause lets what the step before it set off be handled before the
+  // next one: events already queued, the targets' answers and repaints as
+  // their regions come back, the hook's last reports.
   if (Form2) Form2->Hide();
   Timer1->SetEnabled(false);
   if (Engine) Engine->Stopping = true;
