@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "event_mapping.h"
-#include "hook_api.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
 
 namespace {
@@ -19,7 +19,8 @@ HWND MainWindow = nullptr;
 HHOOK HookHandle = nullptr;
 // The control window found when the library was loaded is stale once that
 // main program has ended: the library can outlive it in this process (Wine
-// keeps it loaded) and a new main program's hook reaches this copy again.
+// leaves a hook library loaded in a process after its hook is removed) and
+// a new main program's hook reaches this copy again.
 // Looked up anew only when the handle no longer names a window, and only on
 // the paths that need it, never for a message that is not reported.
 HWND LivingControlWindow() {

@@ -1,4 +1,4 @@
-#include "blur.h"
+#include "glass/blur.h"
 
 #include <algorithm>
 #include <cstddef>

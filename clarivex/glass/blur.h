@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "lighting.h"
-#include "pixel_view.h"
+#include "glass/lighting.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 
@@ -14,12 +14,6 @@ namespace clarivex::glass {
 // that byte carries no meaning in the cache, but the blur reproduces it.
 constexpr std::uint32_t Half(std::uint32_t p, std::uint32_t q) {
   return ((p & 0xFEFEFEFEu) + (q & 0xFEFEFEFEu)) >> 1;
-}
-
-// Three quarters of the pixel and a quarter of the light, byte-wise:
-// ⌊p/2⌋ + ⌊p/4⌋ + ⌊l/4⌋.
-constexpr std::uint32_t Lit(std::uint32_t p, std::uint32_t l) {
-  return ((p & 0xFEFEFEFEu) >> 1) + (((p & 0xFCFCFCFCu) + (l & 0xFCFCFCFCu)) >> 2);
 }
 
 // Blurs the block in place: three smoothing passes of overlapping 2 x 2

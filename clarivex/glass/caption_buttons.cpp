@@ -1,4 +1,4 @@
-#include "caption_buttons.h"
+#include "glass/caption_buttons.h"
 
 namespace clarivex::glass {
 
@@ -22,7 +22,7 @@ int ButtonSpriteRow(int state, bool active) {
     case kButtonInactive:
       return state;
     default:
-      return active ? 0 : kButtonInactive;
+      return active ? kButtonNormal : kButtonInactive;
   }
 }
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "pixel_view.h"
-#include "strip_layout.h"
+#include "glass/pixel_view.h"
+#include "glass/strip_layout.h"
 
 namespace clarivex::glass {
 

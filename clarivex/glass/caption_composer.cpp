@@ -1,6 +1,6 @@
-#include "caption_composer.h"
+#include "glass/caption_composer.h"
 
-#include "strip_composer.h"
+#include "glass/strip_composer.h"
 
 namespace clarivex::glass {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "caption_buttons.h"
-#include "caption_title.h"
-#include "pixel_view.h"
+#include "glass/caption_buttons.h"
+#include "glass/caption_title.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 

@@ -1,4 +1,4 @@
-#include "caption_placement.h"
+#include "glass/caption_placement.h"
 
 #include <algorithm>
 #include <cstdint>

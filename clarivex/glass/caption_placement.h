@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "caption_buttons.h"
-#include "pixel_view.h"
-#include "strip_layout.h"
+#include "glass/caption_buttons.h"
+#include "glass/pixel_view.h"
+#include "glass/strip_layout.h"
 
 namespace clarivex::glass {
 

@@ -1,8 +1,8 @@
-#include "caption_title.h"
+#include "glass/caption_title.h"
 
 #include <algorithm>
 
-#include "pixel_view.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pixel_view.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 

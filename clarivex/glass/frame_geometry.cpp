@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "event_mapping.h"
+#include "glass/target_region.h"
+#include "glass/vitrio_glass.h"
+#include "glass/wine_stacking.h"
 #include "protocol.h"
-#include "target_region.h"
-#include "vitrio_glass.h"
-#include "wine_stacking.h"
 
 namespace clarivex {
 
@@ -22,7 +22,7 @@ constexpr UINT kRestackShow = kRestack | SWP_SHOWWINDOW;
 constexpr UINT kRestackHide = kRestack | SWP_HIDEWINDOW;
 constexpr int kRestackThreshold = 10;
 
-HWND HandleOf(const MyVitrioPanel* panel) { return panel ? panel->Handle() : nullptr; }
+HWND HandleOf(const PanelSlot& panel) { return panel ? panel->Handle() : nullptr; }
 
 void Restack(HWND window, HWND below, UINT flags) {
   if (window) SetWindowPos(window, below, 0, 0, 0, 0, flags);
@@ -69,7 +69,7 @@ glass::Placement VitrioGlass::WindowPlacement(const MyVitrioPanel* panel) {
 void VitrioGlass::PlaceBackdropWindow(int index) {
   if (!Strips[index] || !Backdrops[index]) return;
   glass::Placement b =
-      glass::BackdropPlacement(WindowPlacement(Strips[index]), BackdropAdjust[static_cast<std::size_t>(index)]);
+      glass::BackdropPlacement(WindowPlacement(Strips[index].get()), BackdropAdjust[static_cast<std::size_t>(index)]);
   // Over the target, a pinned caption's backdrop would hide what the glass
   // leaves clear there.
   if (index == glass::kCaptionStrip && CaptionPinned) {
@@ -157,7 +157,7 @@ void VitrioGlass::FollowTargetMove() {
   for (int i = 0; i < 4; ++i) {
     if (!Strips[i]) continue;
     const glass::Placement p = StripRect(i);
-    const glass::Placement was = WindowPlacement(Strips[i]);
+    const glass::Placement was = WindowPlacement(Strips[i].get());
     // A caption pinned at the screen's top shows more or less of itself over
     // the target as the target moves: it is drawn anew, as when it pins.
     const bool repaint = i == glass::kCaptionStrip && (CaptionPinned || CaptionPlaceNow().pinned);
@@ -212,14 +212,14 @@ void VitrioGlass::CloseFrame(bool restoreRegion) {
   if (Resources->GlowWindow && Resources->GlowWindow == HandleOf(GlowPanel)) Resources->GlowWindow = nullptr;
   for (int i = 0; i < 4; ++i) {
     StripBmps[i].reset();
-    delete Strips[i];  // each panel clears its slot
+    Strips[i].reset();
     BackdropBmps[i].reset();
-    delete Backdrops[i];
+    Backdrops[i].reset();
   }
   IconImageBmp.reset();
   IconWhiteBmp.reset();
   TextBmp.reset();
-  delete GlowPanel;
+  GlowPanel.reset();
   // The window menu is the target's own: the frame only forgets it.
   WindowMenu = nullptr;
   PostMessageA(Target, WM_PAINT, 0, 0);

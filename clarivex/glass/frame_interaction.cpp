@@ -1,4 +1,4 @@
-#include "frame_interaction.h"
+#include "glass/frame_interaction.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 
 #include <array>
 
-#include "caption_buttons.h"
-#include "strip_layout.h"
+#include "glass/caption_buttons.h"
+#include "glass/strip_layout.h"
 
 namespace clarivex::glass {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "screen_cache_core.h"
-#include "strip_layout.h"
+#include "glass/screen_cache_core.h"
+#include "glass/strip_layout.h"
 
 namespace clarivex::glass {
 

@@ -5,9 +5,9 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "my_vitrio_panel.h"
-#include "standard_window_menu.h"
-#include "vitrio_glass.h"
+#include "glass/my_vitrio_panel.h"
+#include "glass/standard_window_menu.h"
+#include "glass/vitrio_glass.h"
 
 namespace clarivex {
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "canvas.h"
-#include "caption_title.h"
-#include "screen_cache.h"
-#include "strip_composer.h"
-#include "target_region.h"
-#include "vitrio_glass.h"
+#include "glass/caption_title.h"
+#include "glass/screen_cache.h"
+#include "glass/strip_composer.h"
+#include "glass/target_region.h"
+#include "glass/vitrio_glass.h"
 
 namespace clarivex {
 
@@ -104,7 +104,7 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   forms::TBitmap& bitmap = *StripBmps[index];
   const glass::Placement size = glass::StripBitmapSize(index, p.width, p.height);
   if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
-  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(Resources->GlassFormBmp));
+  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(Resources->GlassFormBmp.get()));
   if (index == glass::kCaptionStrip) {
     DrawCaptionButtons(&bitmap);
     DrawCaptionTitle(Title, glass::kTitleX, &bitmap, glass::kTitleY);
@@ -162,8 +162,8 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   if (!GlowPanel) return;
   HWND glow = GlowPanel->Handle();
 
-  forms::TBitmap* const glows[3] = {Resources->CloseButtonGlowBmp, Resources->MinButtonGlowBmp,
-                                    Resources->MaxButtonGlowBmp};
+  forms::TBitmap* const glows[3] = {Resources->CloseButtonGlowBmp.get(), Resources->MinButtonGlowBmp.get(),
+                                    Resources->MaxButtonGlowBmp.get()};
   forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
   if (!image || !Strips[0]) {
     // Hiding a hidden window changes nothing but costs a window-manager
@@ -211,7 +211,7 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
 
   const glass::PixelView strip = stripBmp->Pixels();
   if (fit.drawn) {
-    glass::DrawTitleGlow(strip, PixelsOf(Resources->TextGlowBmp), x, y, fit.width);
+    glass::DrawTitleGlow(strip, PixelsOf(Resources->TextGlowBmp.get()), x, y, fit.width);
     // Black on white: every pixel the text touches differs from white.
     canvas.BrushClear = false;
     canvas.BrushColor = RGB(255, 255, 255);

@@ -1,10 +1,8 @@
-#include "frame_resources.h"
+#include "glass/frame_resources.h"
 
 namespace clarivex {
 
-FrameResources::~FrameResources() { FreeSkinSlots(); }
-
-forms::TBitmap** FrameResources::SkinSlot(int n) {
+std::unique_ptr<forms::TBitmap>* FrameResources::Slot(int n) {
   switch (n) {
     case 1: return &GlassFormBmp;
     case 2: return &MinButtonBmp;
@@ -20,19 +18,20 @@ forms::TBitmap** FrameResources::SkinSlot(int n) {
   }
 }
 
+forms::TBitmap* FrameResources::SkinSlot(int n) {
+  std::unique_ptr<forms::TBitmap>* slot = Slot(n);
+  return slot ? slot->get() : nullptr;
+}
+
 void FrameResources::CreateSkinSlots() {
   for (int n = 1; n <= 10; ++n) {
-    forms::TBitmap** slot = SkinSlot(n);
-    if (!*slot) *slot = new forms::TBitmap;
+    std::unique_ptr<forms::TBitmap>& slot = *Slot(n);
+    if (!slot) slot = std::make_unique<forms::TBitmap>();
   }
 }
 
 void FrameResources::FreeSkinSlots() {
-  for (int n = 1; n <= 10; ++n) {
-    forms::TBitmap** slot = SkinSlot(n);
-    delete *slot;
-    *slot = nullptr;
-  }
+  for (int n = 1; n <= 10; ++n) Slot(n)->reset();
 }
 
 }  // namespace clarivex

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "bitmap.h"
 #include "font.h"
 
@@ -13,7 +15,6 @@ class ScreenCache;
 
 struct FrameResources {
   FrameResources() = default;
-  ~FrameResources();
   FrameResources(const FrameResources&) = delete;
   FrameResources& operator=(const FrameResources&) = delete;
 
@@ -23,17 +24,17 @@ struct FrameResources {
   HWND HoverStrip = nullptr;       // caption strip whose button glows, or null
   HWND GlowWindow = nullptr;       // the glow window currently shown
 
-  // The ten skin slots, owned: created empty by CreateSkinSlots, loaded by
-  // the start sequence, released by FreeSkinSlots (or the destructor).
-  forms::TBitmap* GlassFormBmp = nullptr;
-  forms::TBitmap* MinButtonBmp = nullptr;
-  forms::TBitmap* MaxButtonBmp = nullptr;
-  forms::TBitmap* CloseButtonBmp = nullptr;
-  forms::TBitmap* MinButtonGlowBmp = nullptr;
-  forms::TBitmap* MaxButtonGlowBmp = nullptr;
-  forms::TBitmap* CloseButtonGlowBmp = nullptr;
-  forms::TBitmap* TextGlowBmp = nullptr;
-  forms::TBitmap* SpareBmps[2] = {nullptr, nullptr};
+  // The ten skin slots: created empty by CreateSkinSlots, loaded by the
+  // engine's LoadSkinSet, released by FreeSkinSlots (or with the resources).
+  std::unique_ptr<forms::TBitmap> GlassFormBmp;
+  std::unique_ptr<forms::TBitmap> MinButtonBmp;
+  std::unique_ptr<forms::TBitmap> MaxButtonBmp;
+  std::unique_ptr<forms::TBitmap> CloseButtonBmp;
+  std::unique_ptr<forms::TBitmap> MinButtonGlowBmp;
+  std::unique_ptr<forms::TBitmap> MaxButtonGlowBmp;
+  std::unique_ptr<forms::TBitmap> CloseButtonGlowBmp;
+  std::unique_ptr<forms::TBitmap> TextGlowBmp;
+  std::unique_ptr<forms::TBitmap> SpareBmps[2];
 
   bool BlurEnabled = false;
 
@@ -41,8 +42,12 @@ struct FrameResources {
   void CreateSkinSlots();
   // Frees every slot's bitmap and empties the slots; safe to call twice.
   void FreeSkinSlots();
-  // Slot n (1 to 10, in the order above), or null for another n.
-  forms::TBitmap** SkinSlot(int n);
+  // The bitmap in slot n (1 to 10, in the order above); null for an empty
+  // slot or another n.
+  forms::TBitmap* SkinSlot(int n);
+
+ private:
+  std::unique_ptr<forms::TBitmap>* Slot(int n);
 };
 
 }  // namespace clarivex

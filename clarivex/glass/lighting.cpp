@@ -1,10 +1,8 @@
-#include "lighting.h"
+#include "glass/lighting.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-
-#include "blur.h"
 
 namespace clarivex::glass {
 namespace {

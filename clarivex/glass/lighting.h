@@ -1,11 +1,18 @@
 // The lighting image that brightens the blurred desktop.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "pixel_view.h"
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
+
+// Three quarters of the pixel and a quarter of the light, byte-wise:
+// ⌊p/2⌋ + ⌊p/4⌋ + ⌊l/4⌋.
+constexpr std::uint32_t Lit(std::uint32_t p, std::uint32_t l) {
+  return ((p & 0xFEFEFEFEu) >> 1) + (((p & 0xFCFCFCFCu) + (l & 0xFCFCFCFCu)) >> 2);
+}
 
 // Where a block's lighting comes from: block pixel (x, y) is lit by the image
 // pixel at (originX + x, originY + y). For a cache cell the origin is the

@@ -1,4 +1,4 @@
-#include "my_vitrio_panel.h"
+#include "glass/my_vitrio_panel.h"
 
 #include "canvas.h"
 #include "win_handles.h"
@@ -10,7 +10,17 @@ MyVitrioPanel::MyVitrioPanel(forms::TComponent* owner) : forms::TCustomPanel(own
 }
 
 MyVitrioPanel::~MyVitrioPanel() {
-  if (Link) *Link = nullptr;
+  if (Link) Link->panel_ = nullptr;
+}
+
+void PanelSlot::reset(MyVitrioPanel* panel) {
+  MyVitrioPanel* old = panel_;
+  panel_ = panel;
+  if (panel_) panel_->Link = this;
+  if (old) {
+    old->Link = nullptr;
+    delete old;
+  }
 }
 
 void MyVitrioPanel::Paint(HDC dc) {

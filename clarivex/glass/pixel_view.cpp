@@ -1,4 +1,4 @@
-#include "pixel_view.h"
+#include "glass/pixel_view.h"
 
 #include <algorithm>
 #include <cstring>

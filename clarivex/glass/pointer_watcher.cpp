@@ -1,6 +1,6 @@
-#include "pointer_watcher.h"
+#include "glass/pointer_watcher.h"
 
-#include "frame_resources.h"
+#include "glass/frame_resources.h"
 
 namespace clarivex {
 

@@ -1,11 +1,11 @@
-#include "screen_cache.h"
+#include "glass/screen_cache.h"
 
 #include <algorithm>
 
 #include "bmp_file.h"
 #include "canvas.h"
-#include "lighting.h"
-#include "wine_capture.h"
+#include "glass/lighting.h"
+#include "glass/wine_capture.h"
 
 namespace clarivex {
 

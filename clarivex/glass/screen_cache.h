@@ -9,12 +9,8 @@
 
 #include "bitmap.h"
 #include "component.h"
-#include "screen_cache_core.h"
+#include "glass/screen_cache_core.h"
 #include "win_handles.h"
-
-#ifdef Yield  // <windows.h>'s, see screen_source.h
-#undef Yield
-#endif
 
 namespace clarivex {
 
@@ -50,7 +46,7 @@ class ScreenCache : public glass::ScreenCacheCore {
    public:
     explicit DesktopSource(ScreenCache& cache) : cache_(cache) {}
     void Capture(int x, int y, glass::PixelView into) override;
-    void Yield() override { Sleep(0); }
+    void GiveWay() override { Sleep(0); }
 
    private:
     ScreenCache& cache_;

@@ -1,9 +1,9 @@
-#include "screen_cache_core.h"
+#include "glass/screen_cache_core.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "blur.h"
+#include "glass/blur.h"
 
 namespace clarivex::glass {
 
@@ -159,14 +159,14 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   CellY = y;
   const LightingSource lighting{lighting_, CellX, CellY};
   BlurBlock(block, LightingEnabled ? &lighting : nullptr);
-  screen.Yield();
+  screen.GiveWay();
   // Only the on-screen part of the cell is stored; the margin only fed the
   // blur near the cell's edges.
   CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin, CellWidth,
              CellHeight);
   stored_[cell] = true;
   rewrites_[cell] = ++rewriteCount_;
-  screen.Yield();
+  screen.GiveWay();
 }
 
 std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) const {

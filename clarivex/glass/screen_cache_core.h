@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "pixel_view.h"
-#include "screen_grid.h"
-#include "screen_source.h"
+#include "glass/pixel_view.h"
+#include "glass/screen_grid.h"
+#include "glass/screen_source.h"
 
 namespace clarivex::glass {
 

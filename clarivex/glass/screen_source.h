@@ -1,13 +1,7 @@
 // Where the screen cache reads the screen from.
 #pragma once
 
-#include "pixel_view.h"
-
-// <windows.h> defines Yield away (an old 16-bit call); this interface has a
-// method of that name, so it must not be expanded where both meet.
-#ifdef Yield
-#undef Yield
-#endif
+#include "glass/pixel_view.h"
 
 namespace clarivex::glass {
 
@@ -26,8 +20,9 @@ class ScreenSource {
   virtual void Capture(int x, int y, PixelView into) = 0;
 
   // Called after the expensive steps of a cell (blur, store): a chance to
-  // give the processor to other threads (Sleep(0) on Windows).
-  virtual void Yield() {}
+  // give the processor to other threads (Sleep(0) on Windows). Not named
+  // Yield: <windows.h> defines that name away as a macro.
+  virtual void GiveWay() {}
 };
 
 }  // namespace clarivex::glass

@@ -1,4 +1,4 @@
-#include "standard_window_menu.h"
+#include "glass/standard_window_menu.h"
 
 namespace clarivex {
 

@@ -1,6 +1,6 @@
 // The window (system) menu a captioned window offers, built from its state.
-// Used when the target's own menu cannot be had: Wine gives no system menu
-// for a window of another process.
+// Used when the target's own menu cannot be had: under Wine, GetSystemMenu
+// gives no menu for a window of another process.
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "strip_composer.h"
+#include "glass/strip_composer.h"
 
 namespace clarivex::glass {
 namespace {

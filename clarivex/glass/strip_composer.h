@@ -1,8 +1,8 @@
 // Composing a strip's bitmap from slices of the GlassForm skin.
 #pragma once
 
-#include "pixel_view.h"
-#include "strip_layout.h"
+#include "glass/pixel_view.h"
+#include "glass/strip_layout.h"
 
 namespace clarivex::glass {
 

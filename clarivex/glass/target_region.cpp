@@ -1,4 +1,4 @@
-#include "target_region.h"
+#include "glass/target_region.h"
 
 #include <algorithm>
 #include <atomic>

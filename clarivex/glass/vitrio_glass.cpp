@@ -1,4 +1,4 @@
-#include "vitrio_glass.h"
+#include "glass/vitrio_glass.h"
 
 #include <cstring>
 
@@ -15,10 +15,9 @@ void MakeTopLevelToolWindow(HWND window) {
 
 }  // namespace
 
-MyVitrioPanel* VitrioGlass::NewPanel(MyVitrioPanel** slot) {
-  *slot = new MyVitrioPanel(Owner);
-  (*slot)->Link = slot;
-  return *slot;
+MyVitrioPanel* VitrioGlass::NewPanel(PanelSlot& slot) {
+  slot.reset(new MyVitrioPanel(Owner));
+  return slot.get();
 }
 
 void VitrioGlass::BindMouse(MyVitrioPanel* panel) {
@@ -34,7 +33,6 @@ void VitrioGlass::BindMouse(MyVitrioPanel* panel) {
 }
 
 VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
-  // The button records exist (default-constructed) before anything else.
   Blur = resources->BlurEnabled;
   Owner = owner;
   Resources = resources;
@@ -42,18 +40,19 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   for (int i = 0; i < 4; ++i) {
     BackdropBmps[i] = std::make_unique<forms::TBitmap>();
     StripBmps[i] = std::make_unique<forms::TBitmap>();
-    NewPanel(&Strips[i]);
+    NewPanel(Strips[i]);
   }
   TextBmp = std::make_unique<forms::TBitmap>();
   IconImageBmp = std::make_unique<forms::TBitmap>();
   IconImageBmp->SetSize(32, 32);
   IconWhiteBmp = std::make_unique<forms::TBitmap>();
   IconWhiteBmp->SetSize(32, 32);
-  for (int i = 0; i < 4; ++i) NewPanel(&Backdrops[i]);
-  NewPanel(&GlowPanel);
+  for (int i = 0; i < 4; ++i) NewPanel(Backdrops[i]);
+  NewPanel(GlowPanel);
 
   for (int s = 0; s < glass::kSliceCount; ++s) SkinSlices[s] = glass::kSkinSlices[static_cast<std::size_t>(s)];
-  forms::TBitmap* const sprites[3] = {resources->CloseButtonBmp, resources->MinButtonBmp, resources->MaxButtonBmp};
+  forms::TBitmap* const sprites[3] = {resources->CloseButtonBmp.get(), resources->MinButtonBmp.get(),
+                                      resources->MaxButtonBmp.get()};
   for (int b = 0; b < 3; ++b) {
     const glass::ButtonGeometry& g = glass::kCaptionButtons[static_cast<std::size_t>(b)];
     Buttons[b].Sprite = sprites[b];
@@ -64,7 +63,7 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   }
 
   for (int i = 0; i < 4; ++i) {
-    MyVitrioPanel* strip = Strips[i];
+    MyVitrioPanel* strip = Strips[i].get();
     MakeTopLevelToolWindow(strip->Handle());
     strip->SetCaption("");
     strip->Tag = i;
@@ -75,11 +74,11 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   }
   for (int i = 0; i < 4; ++i) {
     Backdrops[i]->Tag = i + 4;
-    BindMouse(Backdrops[i]);
+    BindMouse(Backdrops[i].get());
   }
   MakeTopLevelToolWindow(GlowPanel->Handle());
   GlowPanel->SetCaption("");
-  for (MyVitrioPanel* backdrop : Backdrops) {
+  for (const PanelSlot& backdrop : Backdrops) {
     MakeTopLevelToolWindow(backdrop->Handle());
     backdrop->SetCaption("");
   }
@@ -89,9 +88,6 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
   StripLayout = glass::StripLayoutFor(CaptionHeight);
   BackdropAdjust = glass::kBackdropAdjust;
   Dragging = false;
-
-  // The title font goes to the text bitmap's canvas when a title is drawn
-  // (a canvas lives only as long as its bitmap's size).
 
   if (!Blur) {
     for (int i = 0; i < 4; ++i) {
@@ -106,9 +102,9 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
 VitrioGlass::~VitrioGlass() {
   // Panels that CloseFrame did not free would otherwise call back into a
   // deleted frame until the control window goes.
-  for (MyVitrioPanel*& panel : Strips) delete panel;
-  for (MyVitrioPanel*& panel : Backdrops) delete panel;
-  delete GlowPanel;
+  for (PanelSlot& panel : Strips) panel.reset();
+  for (PanelSlot& panel : Backdrops) panel.reset();
+  GlowPanel.reset();
 }
 
 void VitrioGlass::SetTarget(HWND target) { Target = target; }
@@ -118,15 +114,13 @@ void VitrioGlass::LoadWindowMenu() { WindowMenu = GetSystemMenu(Target, FALSE); 
 void VitrioGlass::PrepareWindows() {
   // The panels were created as top-level windows; they stay hidden until
   // ShowFrame, so that nothing shows before it is placed.
-  for (MyVitrioPanel* strip : Strips) MakeNoActivate(strip->Handle());
-  for (MyVitrioPanel* backdrop : Backdrops) {
+  for (const PanelSlot& strip : Strips) MakeNoActivate(strip->Handle());
+  for (const PanelSlot& backdrop : Backdrops) {
     // An opaque layered window that is painted normally.
     HWND window = backdrop->Handle();
     SetWindowLongPtrA(window, GWL_EXSTYLE, GetWindowLongPtrA(window, GWL_EXSTYLE) | WS_EX_LAYERED);
     SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
   }
 }
-
-// The behaviour of the three handlers comes with the caption interaction.
 
 }  // namespace clarivex

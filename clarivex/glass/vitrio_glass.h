@@ -1,7 +1,10 @@
 // One glass frame: nine windows of the main program around and behind one
 // window of another program (the target), their bitmaps and the caption
-// button records. Construction, painting and geometry live in
-// vitrio_glass.cpp, frame_painting.cpp and frame_geometry.cpp.
+// button records. The class is defined over four files:
+// - vitrio_glass.cpp: construction and destruction;
+// - frame_painting.cpp: painting the strips, backdrops, buttons and title;
+// - frame_geometry.cpp: geometry, z-order, the target's region, closing;
+// - frame_mouse.cpp: the mouse handlers and the window menu.
 #pragma once
 
 #include <windows.h>
@@ -10,14 +13,14 @@
 #include <memory>
 
 #include "bitmap.h"
-#include "caption_buttons.h"
 #include "component.h"
 #include "custom_panel.h"
-#include "caption_placement.h"
-#include "frame_interaction.h"
-#include "frame_resources.h"
-#include "my_vitrio_panel.h"
-#include "strip_layout.h"
+#include "glass/caption_buttons.h"
+#include "glass/caption_placement.h"
+#include "glass/frame_interaction.h"
+#include "glass/frame_resources.h"
+#include "glass/my_vitrio_panel.h"
+#include "glass/strip_layout.h"
 #include "win_handles.h"
 
 namespace clarivex {
@@ -33,26 +36,26 @@ class VitrioGlass {
   // Builds the nine windows (hidden, top-level, non-activating) and every
   // bitmap; owner is the control window, which also owns the panels.
   VitrioGlass(forms::TComponent* owner, FrameResources* resources);
-  // Deletes whatever panels CloseFrame has not freed (a frame deleted at
-  // quit without closing), so that no panel calls back into a deleted frame;
-  // the bitmaps are released by their owning pointers.
+  // Destroys whatever panels CloseFrame has not freed (a frame deleted at
+  // quit without closing), so that no panel calls back into a deleted frame,
+  // and before the bitmaps they show.
   ~VitrioGlass();
   VitrioGlass(const VitrioGlass&) = delete;
   VitrioGlass& operator=(const VitrioGlass&) = delete;
 
-  // Construction (called in this order by the frame list).
+  // Construction (vitrio_glass.cpp), called in this order by the engine.
   void SetTarget(HWND target);
   void LoadWindowMenu();
   void PrepareWindows();
 
-  // Painting.
+  // Painting (frame_painting.cpp).
   void UpdateStrip(int index, bool redraw);
   void UpdateBackdrop(int index);
   void DrawCaptionButtons(forms::TBitmap* stripBmp);
   void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
   int ButtonSpriteRow(int state) const;
 
-  // Geometry and z-order.
+  // Geometry and z-order (frame_geometry.cpp).
   void Arrange(bool relayout);
   void ShowFrame();
   void HideFrame();
@@ -79,7 +82,7 @@ class VitrioGlass {
   // stacking read back into the window list).
   void KeepStacking();
 
-  // Mouse handlers of every strip and backdrop.
+  // Mouse handlers of every strip and backdrop (frame_mouse.cpp).
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
   void StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
   void StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
@@ -102,10 +105,10 @@ class VitrioGlass {
   std::unique_ptr<forms::TBitmap> BackdropBmps[4];
   std::unique_ptr<forms::TBitmap> TextBmp;
   // Panels are owned by this frame and, as components, by Owner: each slot
-  // is cleared when its panel is destroyed by either.
-  MyVitrioPanel* Strips[4] = {nullptr, nullptr, nullptr, nullptr};
-  MyVitrioPanel* Backdrops[4] = {nullptr, nullptr, nullptr, nullptr};
-  MyVitrioPanel* GlowPanel = nullptr;
+  // is emptied when its panel is destroyed by either.
+  PanelSlot Strips[4];
+  PanelSlot Backdrops[4];
+  PanelSlot GlowPanel;
   std::unique_ptr<forms::TBitmap> StripBmps[4];
   std::unique_ptr<forms::TBitmap> IconImageBmp;
   std::unique_ptr<forms::TBitmap> IconWhiteBmp;
@@ -144,7 +147,7 @@ class VitrioGlass {
   std::uint64_t BackdropCopied[4]{};  // the cache's rewrite stamp at the last copy
 
  private:
-  MyVitrioPanel* NewPanel(MyVitrioPanel** slot);
+  MyVitrioPanel* NewPanel(PanelSlot& slot);
   void BindMouse(MyVitrioPanel* panel);
   glass::Placement StripRect(int index) const;
   static glass::Placement WindowPlacement(const MyVitrioPanel* panel);

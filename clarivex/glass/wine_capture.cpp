@@ -1,6 +1,6 @@
-#include "wine_capture.h"
+#include "glass/wine_capture.h"
 
-#include "wine_stacking.h"
+#include "glass/wine_stacking.h"
 
 namespace clarivex {
 

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-#include "screen_cache_core.h"
+#include "glass/screen_cache_core.h"
 
 namespace clarivex {
 

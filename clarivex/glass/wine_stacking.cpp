@@ -1,4 +1,4 @@
-#include "wine_stacking.h"
+#include "glass/wine_stacking.h"
 
 #include <vector>
 

@@ -4,7 +4,11 @@
 // of everything. So frames placed below their targets would show above them.
 // Under Wine only, this re-raises the windows concerned in an order that
 // leaves the Win32 z-order exactly as it was, which makes the X stacking
-// follow it. On Windows it does nothing.
+// follow it. On Windows it does nothing. It can go when a window that Wine
+// inserts below another (SetWindowPos with a window to insert after) is also
+// stacked below it on the X display: with the repair switched off
+// (EnableWineStackingRepair), the frame's strips then show below their
+// target on screen.
 #pragma once
 
 #include <windows.h>
@@ -33,7 +37,8 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
 // and on the display, where Windows brings it forward. Under Wine only,
 // brings the foreground target to the top of the ordinary windows (without
 // activating anything); elsewhere, and for a target that is not the
-// foreground window, does nothing.
+// foreground window, does nothing. It can go when a click into a window of
+// another program under Wine brings that window to the top of the list.
 void BringForegroundTargetForward(HWND target);
 
 // For measuring the plain stacking: the repair can be switched off.

@@ -1,6 +1,6 @@
-#include "hook_binding.h"
+#include "shell/hook_binding.h"
 
-#include "hook_api.h"
+#include "hooklib/hook_api.h"
 
 namespace clarivex {
 

@@ -5,10 +5,10 @@
 
 #include "application.h"
 #include "protocol.h"
-#include "quit_dialog.h"
-#include "region_watcher.h"
-#include "settings_restart.h"
-#include "vitrio4xp.h"
+#include "shell/quit_dialog.h"
+#include "shell/region_watcher.h"
+#include "shell/settings_restart.h"
+#include "shell/vitrio4xp.h"
 #include "win_handles.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {

@@ -1,18 +1,20 @@
 // The 80 ms maintenance pass of Timer1.
 #include <cstdint>
 
-#include "adoption_rules.h"
-#include "clarivex_wm.h"
+#include "glass/target_region.h"
 #include "protocol.h"
-#include "region_watcher.h"
-#include "target_region.h"
-#include "vitrio4xp.h"
+#include "shell/region_watcher.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/adoption_rules.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 
 namespace {
-// 100 while a pass runs; a pass never starts inside another.
-std::uint32_t TimerBusy = 0;
+// Set while a pass runs. Timer ticks are not delivered while the thread
+// waits in a send, so a pass should never start inside another; this refuses
+// one should it ever do.
+bool PassRunning = false;
 // Passes started; selects the passes that sweep.
 std::uint32_t TimerTicks = 0;
 
@@ -23,9 +25,9 @@ constexpr std::uint32_t kRecoveryEvery = 6;
 }  // namespace
 
 void TVitrio4XP::Timer1Timer() {
-  if (TimerBusy != 0 || !Engine || EndingAbnormally()) return;
+  if (PassRunning || !Engine || EndingAbnormally()) return;
   ++TimerTicks;
-  TimerBusy = 100;
+  PassRunning = true;
   try {
     Engine->RefreshScreenCache();
     Engine->RefreshFrames();
@@ -37,10 +39,10 @@ void TVitrio4XP::Timer1Timer() {
       KeepRegionWatcher();
     }
   } catch (...) {
-    TimerBusy = 0;
+    PassRunning = false;
     throw;
   }
-  TimerBusy = 0;
+  PassRunning = false;
 }
 
 }  // namespace clarivex

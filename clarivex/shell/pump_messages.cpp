@@ -1,4 +1,4 @@
-#include "pump_messages.h"
+#include "shell/pump_messages.h"
 
 #include <windows.h>
 

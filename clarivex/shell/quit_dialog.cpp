@@ -1,9 +1,7 @@
-#include "quit_dialog.h"
+#include "shell/quit_dialog.h"
 
-#include "clarivex_wm.h"
-#include "pump_messages.h"
-#include "splash_picture.h"
-#include "vitrio4xp.h"
+#include "shell/splash_picture.h"
+#include "shell/vitrio4xp.h"
 
 namespace clarivex {
 
@@ -37,23 +35,7 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, QuitDialogDesign(
 }
 
 void TForm2::Quit() {
-  TVitrio4XP& control = *Vitrio4XP;
-  Hide();
-  control.Timer1->SetEnabled(false);
-  if (control.Engine) control.Engine->Stopping = true;
-  PumpMessages(100);
-  control.Hide();
-  if (control.Engine) control.Engine->RemoveAllFrames();
-  PumpMessages(100);
-  Sleep(0);
-  control.UnbindHookLibrary();
-  PumpMessages(100);
-  PumpMessages(100);
-  if (control.Engine) {
-    delete control.Engine;
-    control.Engine = nullptr;
-  }
-  control.Close();
+  if (Vitrio4XP) Vitrio4XP->ShutDown();
 }
 
 }  // namespace clarivex

@@ -1,5 +1,6 @@
-// The quit dialog that the tray icon opens: "Quit" runs the orderly shutdown,
-// "Hide" hides the dialog. It refuses every other way of closing.
+// The quit dialog that the tray icon opens: "Quit" asks the control window
+// for the orderly shutdown, "Hide" hides the dialog. It refuses every other
+// way of closing.
 #pragma once
 
 #include "form.h"

@@ -1,4 +1,4 @@
-#include "region_watcher.h"
+#include "shell/region_watcher.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "glass/target_region.h"
 #include "protocol.h"
-#include "target_region.h"
-#include "vitrio4xp.h"
+#include "shell/vitrio4xp.h"
 
 namespace clarivex {
 

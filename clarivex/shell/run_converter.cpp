@@ -1,4 +1,4 @@
-#include "run_converter.h"
+#include "shell/run_converter.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -1,4 +1,4 @@
-#include "settings_restart.h"
+#include "shell/settings_restart.h"
 
 #include <shellapi.h>
 

@@ -1,4 +1,4 @@
-#include "splash_picture.h"
+#include "shell/splash_picture.h"
 
 #include <algorithm>
 

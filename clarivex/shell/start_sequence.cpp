@@ -1,21 +1,22 @@
 // The start sequence, run once by the last fade-in tick: engine, settings,
 // skin, hooks, maintenance timer, then into the tray.
+#include <memory>
 #include <string>
 
 #include "application.h"
-#include "clarivex_wm.h"
 #include "config_file.h"
-#include "pointer_watcher.h"
-#include "pump_messages.h"
-#include "run_converter.h"
-#include "screen_cache.h"
-#include "vitrio4xp.h"
+#include "glass/pointer_watcher.h"
+#include "glass/screen_cache.h"
+#include "shell/pump_messages.h"
+#include "shell/run_converter.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 
 void TVitrio4XP::Button6Click(forms::TComponent*) {
   ProgressBar1->SetPosition(20);
-  Engine = new ClarivexWM(this);
+  Engine = std::make_unique<ClarivexWM>(this);
   Engine->Resources.Released = true;
   Engine->Resources.HoverStrip = nullptr;
   Engine->Resources.BlurEnabled = false;
@@ -49,6 +50,7 @@ void TVitrio4XP::ReadConfiguration() {
   if (read.lightingNumber) Engine->Cache->LightingNumber = *read.lightingNumber;
   Engine->Excluded = read.exclusions;
   ProgressBar1->SetPosition(40);
+  RunConverter();
   Engine->LoadSkinSet();
   ProgressBar1->SetPosition(60);
   // Lighting only brightens the blurred glass: without blur the image would

@@ -3,15 +3,14 @@
 #include <string>
 
 #include "autostart.h"
-#include "clarivex_wm.h"
 #include "config_file.h"
 #include "exclusions.h"
+#include "glass/vitrio_glass.h"
 #include "popup_menu.h"
 #include "program_folder.h"
-#include "quit_dialog.h"
-#include "settings_restart.h"
-#include "vitrio4xp.h"
-#include "vitrio_glass.h"
+#include "shell/settings_restart.h"
+#include "shell/vitrio4xp.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 namespace {
@@ -57,9 +56,7 @@ void TVitrio4XP::TrayIcon1ContextMenu() {
   autostart.Checked = AutostartEnabled();
   menu.Items.push_back(autostart);
   menu.Items.push_back({});
-  menu.Items.push_back({"&Quit", [] {
-                          if (Form2) Form2->Quit();
-                        }});
+  menu.Items.push_back({"&Quit", [this] { ShutDown(); }});
   POINT at{};
   GetCursorPos(&at);
   menu.Popup(at.x, at.y, Handle());
@@ -73,7 +70,7 @@ void TVitrio4XP::OpenSettings() {
   }
   // Every window gets its caption back; the new Clarivex starts once the
   // editor has closed.
-  if (Form2) Form2->Quit();
+  ShutDown();
 }
 
 void TVitrio4XP::TogglePause() {

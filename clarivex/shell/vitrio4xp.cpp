@@ -1,14 +1,14 @@
-#include "vitrio4xp.h"
+#include "shell/vitrio4xp.h"
 
 #include "application.h"
-#include "clarivex_wm.h"
-#include "hook_api.h"
-#include "late_event.h"
-#include "pointer_watcher.h"
+#include "glass/pointer_watcher.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
-#include "quit_dialog.h"
-#include "region_watcher.h"
-#include "splash_picture.h"
+#include "shell/late_event.h"
+#include "shell/quit_dialog.h"
+#include "shell/region_watcher.h"
+#include "shell/splash_picture.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 
@@ -65,10 +65,11 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
 }
 
 TVitrio4XP::~TVitrio4XP() {
-  // Closing by any way other than Quit ("Exit", a close message) still gives
-  // the targets their regions back, and never leaves a hook behind.
+  // Closed by any way other than ShutDown ("Exit", a close message).
   if (Engine) RestoreRegionsBeforeAbnormalEnd();
   UnbindHookLibrary();
+  // The frames go while this window, the owner of their panels, is whole.
+  Engine.reset();
   if (Vitrio4XP == this) Vitrio4XP = nullptr;
 }
 
@@ -79,12 +80,7 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
   }
   static const UINT quitRequest = RegisterWindowMessageA(kQuitRequestMessage);
   if (message.Msg == quitRequest) {
-    // Quit pumps messages: a second request must not start it again.
-    static bool quitting = false;
-    if (!quitting && Form2) {
-      quitting = true;
-      Form2->Quit();
-    }
+    ShutDown();
     return;
   }
   // The session ends (logoff, shutdown): the process is ended right after

@@ -1,6 +1,16 @@
 // The control window: splash screen while the program starts, owner of the
 // engine and the tray icon, and the window that receives every window event
 // the hook library reports.
+//
+// Its parts keep their designer names; what the three that drive the program
+// are for:
+// - Timer3 (70 ms, on from the start): fades the splash in and, on its last
+//   tick, clicks Button6. Runs once.
+// - Button6 ("Start", below the client area, out of sight): the start
+//   sequence (start_sequence.cpp): engine, settings, skin, hook, Timer1,
+//   then into the tray.
+// - Timer1 (80 ms, on from the start sequence to the quit sequence): the
+//   maintenance pass (maintenance_timer.cpp).
 #pragma once
 
 #include <memory>
@@ -8,8 +18,8 @@
 
 #include "font_dialog.h"
 #include "form.h"
-#include "hook_binding.h"
 #include "image.h"
+#include "shell/hook_binding.h"
 #include "std_controls.h"
 #include "timer.h"
 #include "tray_icon.h"
@@ -21,6 +31,8 @@ class ClarivexWM;
 class TVitrio4XP : public forms::TForm {
  public:
   explicit TVitrio4XP(forms::TComponent* owner);
+  // Closing by any way other than ShutDown still gives the targets their
+  // regions back and never leaves a hook behind.
   ~TVitrio4XP() override;
 
   void Dispatch(forms::TMessage& message) override;
@@ -28,7 +40,7 @@ class TVitrio4XP : public forms::TForm {
 
   void Timer1Timer();
   void Timer3Timer();
-  void Button6Click(forms::TComponent* sender);
+  void Button6Click(forms::TComponent* sender);  // the start sequence
   void ReadConfiguration();
   void Button1Click();
   void Button4Click();
@@ -45,8 +57,14 @@ class TVitrio4XP : public forms::TForm {
   bool HookBound() const { return binding_.HookBound(); }
   // Starts the region watcher, or a new one when the last has ended.
   void KeepRegionWatcher();
+  // The quit sequence (quit_sequence.cpp): every frame goes and every target
+  // gets its caption back, then the hook, the engine and this window go and
+  // the program ends. Asked for by the quit dialog, the tray menu, Settings...
+  // and the quit request message; runs once.
+  void ShutDown();
 
-  ClarivexWM* Engine = nullptr;  // owned; created by the start, deleted by Quit
+  // Created by the start sequence, ended by ShutDown (or with this window).
+  std::unique_ptr<ClarivexWM> Engine;
 
   forms::TImage* Image1;
   forms::TLabel* Label4;
@@ -61,9 +79,10 @@ class TVitrio4XP : public forms::TForm {
 
  private:
   HookLibraryBinding binding_;
+  bool shuttingDown_ = false;
   UniqueIcon icon_;
   // The watcher that gives the targets their regions back should this
-  // process end without Quit (region_watcher.h).
+  // process end without ShutDown (region_watcher.h).
   UniqueKernelHandle watcher_;
 };
 

@@ -1,4 +1,4 @@
-#include "adoption_rules.h"
+#include "tracking/adoption_rules.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The engine's life and its frame registry.
-#include "clarivex_wm.h"
+#include "tracking/clarivex_wm.h"
 
 #include <algorithm>
 
-#include "screen_cache.h"
-#include "vitrio_glass.h"
+#include "glass/screen_cache.h"
+#include "glass/vitrio_glass.h"
 
 namespace clarivex {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "adoption_rules.h"
 #include "exclusions.h"
-#include "frame_resources.h"
+#include "glass/frame_resources.h"
 #include "timer.h"
+#include "tracking/adoption_rules.h"
 #include "win_control.h"
 
 namespace clarivex {
@@ -50,7 +50,8 @@ class ClarivexWM {
   Exclusions Excluded;
   bool Paused = false;
 
-  // Skin bitmaps: runs the converter, then loads the eight skin files.
+  // Skin bitmaps: loads the eight skin files that the converter wrote (the
+  // start runs it just before).
   void LoadSkinSet();
 
   // Periodic maintenance.

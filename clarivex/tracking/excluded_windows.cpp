@@ -2,9 +2,9 @@
 // from being adopted and take the frames of windows that already have one.
 #include <string>
 
-#include "clarivex_wm.h"
 #include "exclusions.h"
-#include "vitrio_glass.h"
+#include "glass/vitrio_glass.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 namespace {

@@ -1,14 +1,27 @@
 // The engine's share of the 80 ms maintenance pass: refresh the blurred
 // desktop under the frames, repaint and check every frame, and sweep away
 // frames whose targets are gone, hidden or retired.
-// screen_cache.h first: it tidies a <windows.h> macro that the portable
-// cache headers would trip over.
-#include "screen_cache.h"
-#include "clarivex_wm.h"
-#include "frame_marks.h"
-#include "vitrio_glass.h"
+#include "glass/frame_marks.h"
+#include "glass/screen_cache.h"
+#include "glass/vitrio_glass.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
+
+namespace {
+
+// Passes counted from the start (RefreshPass_ is never reset), so each acts
+// once in the program's life.
+// The third pass, about a quarter of a second in: the control window has
+// hidden itself and the welcome notice has come up since the windows open at
+// the start were adopted, so every frame is stacked below its target again.
+constexpr std::uint32_t kRestackPass = 2;
+// The eighth pass syncs the caption buttons a second time. It redraws only
+// what a style change left out of step, which the sync on every pass would
+// find as well, so it costs next to nothing.
+constexpr std::uint32_t kSecondButtonSyncPass = 7;
+
+}  // namespace
 
 void ClarivexWM::RefreshScreenCache() {
   if (Stopping || !Resources.BlurEnabled) return;
@@ -33,8 +46,8 @@ void ClarivexWM::RefreshFrames() {
     // Nested events may append frames while a call below waits on a target,
     // but never delete one, so this pointer stays valid for the body.
     VitrioGlass* frame = Frames[i].get();
-    if (RefreshPass_ == 2) frame->Arrange(false);
-    if (RefreshPass_ == 7) frame->SyncCaptionButtons();
+    if (RefreshPass_ == kRestackPass) frame->Arrange(false);
+    if (RefreshPass_ == kSecondButtonSyncPass) frame->SyncCaptionButtons();
     // A change of place or size that no event reported is caught here.
     if (frame->Shown && !frame->Closing) {
       frame->FollowTargetResize();

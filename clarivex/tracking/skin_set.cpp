@@ -1,6 +1,5 @@
 // Loading the skin bitmaps that the converter writes at every start.
-#include "clarivex_wm.h"
-#include "run_converter.h"
+#include "tracking/clarivex_wm.h"
 
 namespace clarivex {
 
@@ -17,11 +16,10 @@ constexpr const char* kSkinFiles[] = {
 }  // namespace
 
 void ClarivexWM::LoadSkinSet() {
-  RunConverter();
   Resources.CreateSkinSlots();
   // The first file that is missing or not a bitmap ends the start with the
   // class library's error.
-  for (int slot = 1; slot <= 8; ++slot) (*Resources.SkinSlot(slot))->LoadFromFile(kSkinFiles[slot - 1]);
+  for (int slot = 1; slot <= 8; ++slot) Resources.SkinSlot(slot)->LoadFromFile(kSkinFiles[slot - 1]);
 }
 
 }  // namespace clarivex

@@ -9,19 +9,30 @@
 #include <utility>
 #include <vector>
 
-#include "adoption_rules.h"
-#include "clarivex_wm.h"
-#include "target_region.h"
-#include "vitrio_glass.h"
+#include "glass/target_region.h"
+#include "glass/vitrio_glass.h"
+#include "tracking/adoption_rules.h"
+#include "tracking/clarivex_wm.h"
 #include "win_handles.h"
 
 namespace clarivex {
+
+namespace {
+
+// PROCESS_ALL_ACCESS as the Windows 2000/XP headers define it (newer headers
+// define a wider mask). The module path needs only query and read access,
+// but a process that refuses all access is one whose windows the engine
+// leaves undecorated (other users' and elevated programs): asking for less
+// would change which windows are adopted.
+constexpr DWORD kModulePathAccess = 0x001F0FFF;
+
+}  // namespace
 
 bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size) {
   const auto instance = reinterpret_cast<HMODULE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
-  UniqueKernelHandle process(OpenProcess(0x001F0FFF, FALSE, processId));
+  UniqueKernelHandle process(OpenProcess(kModulePathAccess, FALSE, processId));
   if (!process) return false;
   return GetModuleFileNameExW(process.get(), instance, path, size) != 0;
 }
@@ -98,13 +109,13 @@ void ClarivexWM::React(HWND target, long event) {
       return;
     case FrameReaction::Activate:
       frame->Active = true;
-      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = 0;
+      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = glass::kButtonNormal;
       frame->UpdateStrip(0, true);
       frame->Arrange(false);
       return;
     case FrameReaction::Deactivate:
       frame->Active = false;
-      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = 3;
+      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = glass::kButtonInactive;
       frame->UpdateStrip(0, true);
       return;
     case FrameReaction::RefreshTitle:

@@ -30,7 +30,7 @@ class FakeScreen : public ScreenSource {
       }
     }
   }
-  void Yield() override { ++yields; }
+  void GiveWay() override { ++yields; }
 
   int BlockCaptures() const {
     int count = 0;

@@ -1,7 +1,7 @@
 // A window event handled late stands for the window's state by then: a late
 // report must never retire a frame whose window is back, nor adopt one that
 // has gone away meanwhile.
-#include "late_event.h"
+#include "shell/late_event.h"
 
 #include <gtest/gtest.h>
 

@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
-#include "screen_cache.h"
+#include "glass/screen_cache.h"
 // after screen_cache.h, which tidies a <windows.h> macro first
 #include "application.h"
 #include "canvas.h"
 #include "clarivex_session.h"
-#include "clarivex_wm.h"
-#include "frame_marks.h"
 #include "form.h"
+#include "glass/frame_marks.h"
+#include "glass/vitrio_glass.h"
 #include "protocol.h"
-#include "vitrio_glass.h"
+#include "tracking/clarivex_wm.h"
 #include "wine_test_support.h"
 
 namespace {
@@ -99,7 +99,7 @@ struct Bench {
     // engine's work, not the artwork.
     const int sizes[8][2] = {{279, 245}, {37, 100}, {33, 100}, {59, 100}, {49, 37}, {45, 37}, {71, 37}, {62, 24}};
     for (int slot = 1; slot <= 8; ++slot) {
-      forms::TBitmap* b = *engine->Resources.SkinSlot(slot);
+      forms::TBitmap* b = engine->Resources.SkinSlot(slot);
       b->SetSize(sizes[slot - 1][0], sizes[slot - 1][1]);
       const forms::PixelView v = b->Pixels();
       for (int y = 0; y < v.height; ++y) std::memset(v.Row(y), 0xC0, static_cast<std::size_t>(v.width) * 4);

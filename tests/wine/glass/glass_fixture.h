@@ -10,11 +10,11 @@
 #include <string>
 
 #include "component.h"
-#include "frame_resources.h"
-#include "hook_api.h"
+#include "glass/frame_resources.h"
+#include "glass/vitrio_glass.h"
 #include "hook_stand_ins.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
-#include "vitrio_glass.h"
 #include "wine_test_support.h"
 
 namespace clarivex::testing {

@@ -15,9 +15,9 @@
 #include "bitmap.h"
 #include "canvas.h"
 #include "event_mapping.h"
+#include "glass/screen_cache.h"
 #include "glass_fixture.h"
 #include "puppet_protocol.h"
-#include "screen_cache.h"
 #include "synthetic_skin.h"
 
 namespace clarivex {
@@ -266,7 +266,7 @@ TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackFreesTheWindowsAndPostsOnePai
   EXPECT_EQ(postedPaints(), before + 1);
   for (HWND window : windows) EXPECT_FALSE(IsWindow(window));
   EXPECT_FALSE(frame_->Shown);
-  EXPECT_EQ(frame_->Strips[0], nullptr);
+  EXPECT_EQ(frame_->Strips[0].get(), nullptr);
   EXPECT_EQ(frame_->StripBmps[0], nullptr);
   EXPECT_TRUE(owner_.Components().empty()) << "the owner still lists freed panels";
   frame_.reset();  // the destructor after CloseFrame touches nothing freed

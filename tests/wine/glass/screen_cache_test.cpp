@@ -10,8 +10,8 @@
 
 #include "bmp_file.h"
 #include "exceptions.h"
+#include "glass/screen_cache.h"
 #include "glass_fixture.h"
-#include "screen_cache.h"
 #include "synthetic_skin.h"
 
 namespace clarivex {

@@ -19,13 +19,13 @@
 
 #include "bitmap.h"
 #include "canvas.h"
+#include "glass/caption_title.h"
+#include "glass/frame_marks.h"
+#include "glass/screen_cache.h"
+#include "glass/strip_composer.h"
+#include "glass/wine_stacking.h"
 #include "glass_fixture.h"
-#include "strip_composer.h"
-#include "frame_marks.h"
-#include "screen_cache.h"
-#include "caption_title.h"
 #include "synthetic_skin.h"
-#include "wine_stacking.h"
 
 using namespace clarivex;
 
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
       const std::string dir = argv[2];
       const char* names[8] = {"GlassForm", "MinButton", "MaxButton", "CloseButton",
                               "MinButtonGlow", "MaxButtonGlow", "CloseButtonGlow", "TextGlow"};
-      for (int n = 1; n <= 8; ++n) (*resources.SkinSlot(n))->LoadFromFile(dir + "\\" + names[n - 1] + ".bmp");
+      for (int n = 1; n <= 8; ++n) resources.SkinSlot(n)->LoadFromFile(dir + "\\" + names[n - 1] + ".bmp");
     }
     font.SetName("Tahoma");
     font.SetHeight(-13);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame_resources.h"
+#include "glass/frame_resources.h"
 #include "pixel_buffer.h"
 
 namespace clarivex::testing {

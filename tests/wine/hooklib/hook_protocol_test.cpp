@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "event_mapping.h"
-#include "hook_api.h"
 #include "hook_stand_ins.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
 #include "puppet_protocol.h"
 #include "wine_test_support.h"

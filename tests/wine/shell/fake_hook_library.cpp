@@ -2,7 +2,7 @@
 // Built twice, once without RemoveHook, to show what a damaged library does.
 #include <windows.h>
 
-#include "hook_api.h"
+#include "hooklib/hook_api.h"
 
 namespace {
 int setHookCalls = 0;

@@ -1,6 +1,6 @@
 // Binding the hook library: once only, unbinding only what is bound, and a
 // clear message instead of a crash when the library or an export is missing.
-#include "hook_binding.h"
+#include "shell/hook_binding.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "hook_api.h"
+#include "hooklib/hook_api.h"
 #include "protocol.h"
 #include "win_handles.h"
 
