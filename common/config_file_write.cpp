@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "config_file.h"
-#include "config_file_replace.h"
+#include "common/config_file.h"
+#include "common/file_replace.h"
 
 namespace clarivex {
 namespace {
@@ -14,6 +14,13 @@ constexpr char kLineBreak[] = "\r\n";
 
 void AppendEntry(std::string& text, ConfigKey key, const std::string& value) {
   text.append(ConfigKeyName(key)).append("=").append(value).append(";").append(kLineBreak);
+}
+
+ConfigWriteResult Saved(const FileReplaceResult& replaced) {
+  ConfigWriteResult result;
+  result.ok = replaced.ok();
+  result.reason = replaced.Describe();
+  return result;
 }
 
 }  // namespace
@@ -36,9 +43,7 @@ std::string FormatConfig(const ConfigSettings& settings) {
 }
 
 ConfigWriteResult WriteConfigFile(const std::string& path, const ConfigSettings& settings) {
-  ConfigWriteResult result;
-  result.ok = ReplaceFileContents(path, FormatConfig(settings), result.reason);
-  return result;
+  return Saved(ReplaceFileContents(path, FormatConfig(settings)));
 }
 
 std::string AppendExclusionEntry(std::string_view fileText, ConfigKey key, std::string_view name) {
@@ -58,8 +63,7 @@ ConfigWriteResult AddExcludedProgramToConfigFile(const std::string& path, std::s
   if (std::ifstream file{path, std::ios::binary}) {
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
-  result.ok = ReplaceFileContents(path, AppendExclusionEntry(text, ConfigKey::ExcludeProgram, program), result.reason);
-  return result;
+  return Saved(ReplaceFileContents(path, AppendExclusionEntry(text, ConfigKey::ExcludeProgram, program)));
 }
 
 }  // namespace clarivex

@@ -1,9 +1,10 @@
 #include "bmp_file.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <string_view>
 
+#include "common/file_replace.h"
 #include "exceptions.h"
 
 namespace forms {
@@ -109,29 +110,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-void WriteWholeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    UniqueFile f(std::fopen(temporary.c_str(), "wb"));
-    if (!f) throw EFCreateError(path);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    if (std::fclose(f.release()) != 0 || !written) {
-      std::remove(temporary.c_str());
-      throw EFCreateError(path);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    throw EFCreateError(path);
-  }
-}
-
 PixelBuffer LoadBmpFile(const std::string& path) { return DecodeBmp(ReadWholeFile(path), path); }
 
 void SaveBmpFile(const PixelBuffer& pixels, const std::string& path) {
-  WriteWholeFileAtomically(path, EncodeBmp(pixels));
+  const std::vector<std::uint8_t> file = EncodeBmp(pixels);
+  const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+  if (!clarivex::ReplaceFileContents(path, bytes).ok()) throw EFCreateError(path);
 }
 
 }  // namespace forms

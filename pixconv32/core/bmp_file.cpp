@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
-#include "atomic_file.h"
+#include "common/file_replace.h"
 
 namespace {
 
@@ -62,15 +63,13 @@ SaveResult save_bmp_file(const Bitmap32& bitmap, const std::string& path) {
   if (!make_bmp_header(bitmap.width, bitmap.height, header)) {
     return {false, "The picture is too large for a BMP file."};
   }
-  AtomicFile file;
-  std::string error;
-  if (!file.open(path, error)) return {false, error};
   // A filled bitmap already is the file; an empty one is just the header.
-  const bool ok = bitmap.empty() ? file.write(header.data(), header.size())
-                                 : file.write(bitmap.file.data(), bitmap.file.size());
-  if (!ok || !file.commit(error)) {
-    if (error.empty()) error = file.last_error();
-    return {false, error};
-  }
-  return {true, {}};
+  const std::string_view bytes =
+      bitmap.empty() ? std::string_view(reinterpret_cast<const char*>(header.data()), header.size())
+                     : std::string_view(reinterpret_cast<const char*>(bitmap.file.data()), bitmap.file.size());
+  const clarivex::FileReplaceResult saved = clarivex::ReplaceFileContents(path, bytes);
+  if (saved.ok()) return {true, {}};
+  const char* failed = saved.step == clarivex::FileReplaceStep::WriteTemporary ? "Cannot write file \""
+                                                                              : "Cannot create file \"";
+  return {false, failed + path + "\". " + saved.systemReason};
 }
