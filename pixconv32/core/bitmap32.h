@@ -8,8 +8,9 @@
 #include <cstdint>
 
 #include "byte_buffer.h"
+#include "common/bmp_header.h"
 
-constexpr std::size_t kBmpHeaderSize = 54;
+constexpr std::size_t kBmpHeaderSize = clarivex::kBmpHeaderSize;
 
 struct Bitmap32 {
   std::uint32_t width = 0;
