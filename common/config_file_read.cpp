@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "config_file.h"
+#include "common/config_file.h"
 
 namespace clarivex {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "form.h"
-#include "image.h"
+#include "forms/image_control.h"
 #include "std_controls.h"
 
 namespace clarivex {

@@ -9,7 +9,7 @@
 #include "font_dialog.h"
 #include "form.h"
 #include "hook_binding.h"
-#include "image.h"
+#include "forms/image_control.h"
 #include "std_controls.h"
 #include "timer.h"
 #include "tray_icon.h"

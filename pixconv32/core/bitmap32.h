@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "byte_buffer.h"
 #include "common/bmp_header.h"
+#include "pixconv32/core/byte_buffer.h"
 
 constexpr std::size_t kBmpHeaderSize = clarivex::kBmpHeaderSize;
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_file.h"
+#include "pixconv32/core/bitmap32_file.h"
 #include "temp_dir.h"
 #include "zpng_operation.h"
 

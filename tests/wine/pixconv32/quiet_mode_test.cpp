@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "bmp_file.h"
-#include "program_folder.h"
+#include "pixconv32/core/bitmap32_file.h"
+#include "program_folder_copy.h"
 #include "wine_test_support.h"
 #include "zpng_operation.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pixel_buffer.h"
+#include "forms/pixel_buffer.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "forms/pixel_buffer_bmp.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "common/bmp_header.h"
 #include "common/file_replace.h"
-#include "exceptions.h"
+#include "forms/exceptions.h"
 
 namespace forms {
 namespace {

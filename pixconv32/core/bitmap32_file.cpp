@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "pixconv32/core/bitmap32_file.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "forms/pixel_buffer_bmp.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "bitmap32.h"
+#include "pixconv32/core/bitmap32.h"
 
 // Sizes the bitmap for a W x H picture and writes its header; the pixels are
 // left for the caller to write. False (and an empty bitmap) when the picture
