@@ -176,6 +176,20 @@ TEST_F(QuietMode, ABitmapThatCannotBeWrittenEndsTheRunWithAnError) {
   EXPECT_EQ(folder.Names(""), (std::vector<std::string>{"Skin", "pixconv32.exe", "pixconv32_config"}));
 }
 
+TEST_F(QuietMode, AReadOnlyBitmapIsKeptAndEndsTheRunWithAnError) {
+  folder.WriteText("pixconv32_config", "Skin\r\nout\r\n");
+  folder.MakeFolder("Skin");
+  folder.MakeFolder("out");
+  folder.WritePng("Skin\\a.png", WorkedPixels());
+  folder.WriteText("out\\a.BMP", "kept");
+  const std::string bitmap = (folder / "out\\a.BMP").string();
+  ASSERT_TRUE(SetFileAttributesA(bitmap.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(RunExpectingBox("Cannot create file"), 4u);
+  EXPECT_EQ(read_bytes(folder / "out\\a.BMP"), (std::vector<std::uint8_t>{'k', 'e', 'p', 't'}));
+  EXPECT_EQ(folder.Names("out"), (std::vector<std::string>{"a.BMP"})) << "a new file was left behind";
+  SetFileAttributesA(bitmap.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // The program folder as installed: the shipped skin PNGs and configuration.
 TEST_F(QuietMode, InstalledLayoutWritesTheSkinBitmaps) {
   const std::string built = clarivex::testing::ProgramFolder();
