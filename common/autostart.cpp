@@ -1,4 +1,4 @@
-#include "autostart.h"
+#include "common/autostart.h"
 
 #include <windows.h>
 

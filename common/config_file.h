@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "exclusions.h"
+#include "common/exclusions.h"
 
 namespace clarivex {
 

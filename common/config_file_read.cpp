@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "config_file.h"
+#include "common/config_file.h"
 
 namespace clarivex {
 namespace {
@@ -113,7 +113,9 @@ void ReadConfigEntries(std::istream& in, const ConfigEntryVisitor& visit) {
   std::string line;
   std::size_t budget = kConfigReadLimit;
   while (NextLine(*buffer, line, budget) == LineStatus::Line) {
-    // The line is a C string to the original reader: it ends at a NUL byte.
+    // A NUL byte ends the line's text, as it ends a C string: values go on to
+    // C string interfaces (the font name to the font API), so an entry never
+    // holds a NUL or text that those would not see.
     const std::string_view text(line.c_str());
     if (!text.empty() && text.front() == '#') continue;
     const std::optional<EntryTokens> tokens = SplitEntry(text);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "protocol.h"
+#include "common/protocol.h"
 
 namespace clarivex {
 

@@ -1,8 +1,8 @@
-#include "exclusions.h"
+#include "common/exclusions.h"
 
 #include <algorithm>
 
-#include "config_file.h"
+#include "common/config_file.h"
 
 namespace clarivex {
 namespace {

@@ -1,7 +1,7 @@
-#include "banner_picture.h"
+#include "configeditor/banner_picture.h"
 
-#include "canvas.h"
-#include "pictures.h"
+#include "common/art/pictures.h"
+#include "forms/canvas.h"
 
 namespace clarivex::config {
 

@@ -2,7 +2,7 @@
 // the program's name written on its plain left part.
 #pragma once
 
-#include "bitmap.h"
+#include "forms/bitmap.h"
 
 namespace clarivex::config {
 

@@ -1,8 +1,8 @@
 // ClarivexConfig: edits the settings that Clarivex reads when it starts.
 #include <windows.h>
 
-#include "application.h"
-#include "settings_form.h"
+#include "configeditor/settings_form.h"
+#include "forms/application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   forms::TApplication application;

@@ -1,13 +1,13 @@
-#include "settings_form.h"
+#include "configeditor/settings_form.h"
 
 #include <fstream>
 
-#include "application.h"
-#include "autostart.h"
-#include "banner_picture.h"
-#include "config_file.h"
-#include "program_folder.h"
-#include "protocol.h"
+#include "common/autostart.h"
+#include "common/config_file.h"
+#include "common/program_folder.h"
+#include "common/protocol.h"
+#include "configeditor/banner_picture.h"
+#include "forms/application.h"
 
 namespace clarivex::config {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "check_controls.h"
-#include "config_file.h"
-#include "combo_box.h"
-#include "font_dialog.h"
-#include "form.h"
-#include "group_box.h"
-#include "image.h"
-#include "std_controls.h"
+#include "common/config_file.h"
+#include "forms/check_controls.h"
+#include "forms/combo_box.h"
+#include "forms/font_dialog.h"
+#include "forms/form.h"
+#include "forms/group_box.h"
+#include "forms/image_control.h"
+#include "forms/std_controls.h"
 
 namespace clarivex::config {
 

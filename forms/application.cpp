@@ -1,8 +1,8 @@
-#include "application.h"
+#include "forms/application.h"
 
 #include <commctrl.h>
 
-#include "form.h"
+#include "forms/form.h"
 
 namespace forms {
 

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "component.h"
+#include "forms/component.h"
 
 namespace forms {
 

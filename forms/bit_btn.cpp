@@ -1,4 +1,4 @@
-#include "bit_btn.h"
+#include "forms/bit_btn.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // A push button with a small picture beside its caption.
 #pragma once
 
-#include "pixel_buffer.h"
-#include "std_controls.h"
-#include "win_handles.h"
+#include "common/win_handles.h"
+#include "forms/pixel_buffer.h"
+#include "forms/std_controls.h"
 
 namespace forms {
 

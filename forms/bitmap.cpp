@@ -1,10 +1,10 @@
-#include "bitmap.h"
+#include "forms/bitmap.h"
 
 #include <cstring>
 #include <stdexcept>
 
-#include "bmp_file.h"
-#include "canvas.h"
+#include "forms/canvas.h"
+#include "forms/pixel_buffer_bmp.h"
 
 namespace forms {
 

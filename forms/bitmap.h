@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "pixel_buffer.h"
-#include "win_handles.h"
+#include "common/win_handles.h"
+#include "forms/pixel_buffer.h"
 
 namespace forms {
 

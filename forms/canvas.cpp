@@ -1,6 +1,6 @@
-#include "canvas.h"
+#include "forms/canvas.h"
 
-#include "bitmap.h"
+#include "forms/bitmap.h"
 
 namespace forms {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "font.h"
-#include "win_handles.h"
+#include "common/win_handles.h"
+#include "forms/font.h"
 
 // <windows.h> maps TextOut to TextOutA; the canvas method keeps its own name.
 #undef TextOut

@@ -1,4 +1,4 @@
-#include "check_controls.h"
+#include "forms/check_controls.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "combo_box.h"
+#include "forms/combo_box.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "custom_panel.h"
+#include "forms/custom_panel.h"
 
 #include <windowsx.h>
 

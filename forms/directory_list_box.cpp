@@ -1,10 +1,10 @@
-#include "directory_list_box.h"
+#include "forms/directory_list_box.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "directory_path.h"
-#include "find_search.h"
+#include "forms/directory_path.h"
+#include "forms/find_search.h"
 
 namespace forms {
 namespace {

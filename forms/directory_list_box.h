@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "list_box.h"
+#include "forms/list_box.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "directory_path.h"
+#include "forms/directory_path.h"
 
 namespace forms {
 namespace {

@@ -1,8 +1,8 @@
-#include "drive_combo_box.h"
+#include "forms/drive_combo_box.h"
 
 #include <cctype>
 
-#include "directory_list_box.h"
+#include "forms/directory_list_box.h"
 
 namespace forms {
 namespace {

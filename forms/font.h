@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 
 namespace forms {
 

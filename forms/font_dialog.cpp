@@ -1,8 +1,8 @@
-#include "font_dialog.h"
+#include "forms/font_dialog.h"
 
 #include <commdlg.h>
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 
 namespace forms {
 

@@ -2,8 +2,8 @@
 // takes the user's choice.
 #pragma once
 
-#include "component.h"
-#include "font.h"
+#include "forms/component.h"
+#include "forms/font.h"
 
 namespace forms {
 

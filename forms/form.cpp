@@ -1,6 +1,6 @@
-#include "form.h"
+#include "forms/form.h"
 
-#include "application.h"
+#include "forms/application.h"
 
 namespace forms {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "win_control.h"
+#include "forms/win_control.h"
 
 namespace forms {
 

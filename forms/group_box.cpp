@@ -1,4 +1,4 @@
-#include "group_box.h"
+#include "forms/group_box.h"
 
 namespace forms {
 

@@ -3,7 +3,7 @@
 // (the system's group box would keep their notifications to itself).
 #pragma once
 
-#include "win_control.h"
+#include "forms/win_control.h"
 
 namespace forms {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "win_control.h"
+#include "forms/win_control.h"
 
 namespace forms {
 

@@ -1,9 +1,9 @@
-#include "modal.h"
+#include "forms/modal.h"
 
 #include <vector>
 
-#include "application.h"
-#include "form.h"
+#include "forms/application.h"
+#include "forms/form.h"
 
 namespace forms {
 namespace {

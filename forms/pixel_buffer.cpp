@@ -1,4 +1,4 @@
-#include "pixel_buffer.h"
+#include "forms/pixel_buffer.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "popup_menu.h"
+#include "forms/popup_menu.h"
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 
 namespace forms {
 

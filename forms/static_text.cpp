@@ -1,4 +1,4 @@
-#include "static_text.h"
+#include "forms/static_text.h"
 
 namespace forms {
 

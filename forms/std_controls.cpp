@@ -1,4 +1,4 @@
-#include "std_controls.h"
+#include "forms/std_controls.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
-#include "timer.h"
+#include "forms/timer.h"
 
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 namespace forms {
 

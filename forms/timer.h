@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "component.h"
+#include "forms/component.h"
 
 namespace forms {
 

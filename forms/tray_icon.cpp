@@ -1,10 +1,10 @@
-#include "tray_icon.h"
+#include "forms/tray_icon.h"
 
 #include <shellapi.h>
 
 #include <cstring>
 
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 namespace forms {
 

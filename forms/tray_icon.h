@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "component.h"
+#include "forms/component.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 #include <map>
 
-#include "application.h"
+#include "forms/application.h"
 
 namespace forms {
 namespace {

@@ -1,4 +1,4 @@
-#include "win_control.h"
+#include "forms/win_control.h"
 
 #include <set>
 #include <stdexcept>
@@ -7,8 +7,8 @@
 
 #include <commctrl.h>
 
-#include "application.h"
-#include "image.h"
+#include "forms/application.h"
+#include "forms/image_control.h"
 
 namespace forms {
 namespace {

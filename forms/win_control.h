@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "component.h"
-#include "font.h"
+#include "forms/component.h"
+#include "forms/font.h"
 
 namespace forms {
 

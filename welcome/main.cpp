@@ -2,8 +2,8 @@
 // ("start" from Clarivex) is not read.
 #include <windows.h>
 
-#include "application.h"
-#include "welcome_form.h"
+#include "forms/application.h"
+#include "welcome/welcome_form.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   forms::TApplication application;

@@ -1,7 +1,7 @@
-#include "welcome_form.h"
+#include "welcome/welcome_form.h"
 
-#include "pictures.h"
-#include "protocol.h"
+#include "common/art/pictures.h"
+#include "common/protocol.h"
 
 namespace clarivex::welcome {
 namespace {

@@ -2,10 +2,10 @@
 // and closes itself when it is activated and finds none.
 #pragma once
 
-#include "bit_btn.h"
-#include "form.h"
-#include "image.h"
-#include "std_controls.h"
+#include "forms/bit_btn.h"
+#include "forms/form.h"
+#include "forms/image_control.h"
+#include "forms/std_controls.h"
 
 namespace clarivex::welcome {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bmp_file.h"
+#include "forms/pixel_buffer_bmp.h"
 #include "canvas.h"
 #include "glass/lighting.h"
 #include "glass/wine_capture.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "form.h"
-#include "image.h"
+#include "forms/image_control.h"
 #include "std_controls.h"
 
 namespace clarivex {

@@ -18,7 +18,7 @@
 
 #include "font_dialog.h"
 #include "form.h"
-#include "image.h"
+#include "forms/image_control.h"
 #include "shell/hook_binding.h"
 #include "std_controls.h"
 #include "timer.h"

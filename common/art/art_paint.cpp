@@ -1,4 +1,4 @@
-#include "art_paint.h"
+#include "common/art/art_paint.h"
 
 #include <algorithm>
 #include <cmath>

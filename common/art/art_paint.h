@@ -3,7 +3,7 @@
 // Colours are linear blends in 0..1 floats; pixels are premultiplied BGRA.
 #pragma once
 
-#include "pixel_buffer.h"
+#include "forms/pixel_buffer.h"
 
 namespace clarivex::art {
 

@@ -1,9 +1,9 @@
-#include "pictures.h"
+#include "common/art/pictures.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "art_paint.h"
+#include "common/art/art_paint.h"
 
 namespace clarivex::art {
 namespace {

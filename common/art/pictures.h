@@ -2,7 +2,7 @@
 // time: a glass pane over a deep blue sky, our own motif.
 #pragma once
 
-#include "pixel_buffer.h"
+#include "forms/pixel_buffer.h"
 
 namespace clarivex::art {
 

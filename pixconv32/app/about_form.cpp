@@ -1,4 +1,4 @@
-#include "about_form.h"
+#include "pixconv32/app/about_form.h"
 
 TForm2* Form2 = nullptr;
 

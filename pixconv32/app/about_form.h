@@ -1,9 +1,9 @@
 // The About box of the converter.
 #pragma once
 
-#include "form.h"
-#include "memo.h"
-#include "std_controls.h"
+#include "forms/form.h"
+#include "forms/memo.h"
+#include "forms/std_controls.h"
 
 class TForm2 : public forms::TForm {
  public:

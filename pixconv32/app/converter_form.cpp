@@ -1,18 +1,18 @@
-#include "converter_form.h"
+#include "pixconv32/app/converter_form.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "about_form.h"
-#include "application.h"
-#include "bmp_file.h"
-#include "convert_rules.h"
-#include "exceptions.h"
-#include "find_search.h"
-#include "modal.h"
-#include "program_folder.h"
+#include "common/program_folder.h"
+#include "forms/application.h"
+#include "forms/exceptions.h"
+#include "forms/find_search.h"
+#include "forms/modal.h"
+#include "pixconv32/app/about_form.h"
+#include "pixconv32/core/bitmap32_file.h"
+#include "pixconv32/core/convert_rules.h"
 
 TForm1* Form1 = nullptr;
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "directory_list_box.h"
-#include "drive_combo_box.h"
-#include "form.h"
-#include "list_box.h"
-#include "static_text.h"
-#include "std_controls.h"
-#include "zpng_operation.h"
+#include "forms/directory_list_box.h"
+#include "forms/drive_combo_box.h"
+#include "forms/form.h"
+#include "forms/list_box.h"
+#include "forms/static_text.h"
+#include "forms/std_controls.h"
+#include "pixconv32/core/zpng_operation.h"
 
 // Exit statuses of the converter.
 constexpr int kExitOk = 0;

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "about_form.h"
-#include "application.h"
-#include "converter_form.h"
+#include "forms/application.h"
+#include "pixconv32/app/about_form.h"
+#include "pixconv32/app/converter_form.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   forms::TApplication application;

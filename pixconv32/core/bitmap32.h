@@ -7,9 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "byte_buffer.h"
+#include "common/bmp_header.h"
+#include "pixconv32/core/byte_buffer.h"
 
-constexpr std::size_t kBmpHeaderSize = 54;
+constexpr std::size_t kBmpHeaderSize = clarivex::kBmpHeaderSize;
 
 struct Bitmap32 {
   std::uint32_t width = 0;

@@ -1,4 +1,4 @@
-#include "convert_rules.h"
+#include "pixconv32/core/convert_rules.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "zpng_operation.h"
+#include "pixconv32/core/zpng_operation.h"
 
 #include <png.h>
 
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bmp_file.h"
+#include "pixconv32/core/bitmap32_file.h"
 
 namespace {
 

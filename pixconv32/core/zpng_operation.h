@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bitmap32.h"
-#include "byte_buffer.h"
+#include "pixconv32/core/bitmap32.h"
+#include "pixconv32/core/byte_buffer.h"
 
 enum class PngReadStatus {
   Ok,

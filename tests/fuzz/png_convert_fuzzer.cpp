@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bmp_file.h"
+#include "pixconv32/core/bitmap32_file.h"
 #include "zpng_operation.h"
 
 namespace {

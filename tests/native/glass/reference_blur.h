@@ -1,5 +1,8 @@
-// The blur written out exactly as described, step by step and slowly: the
-// yardstick for the fast BlurBlock in tests and benchmarks.
+// BlurBlock as plain scalar loops, one pair of pixels at a time in the order
+// of its contract in glass/blur.h (three passes of overlapping 2 x 2 squares,
+// side columns copied outwards, then the lighting). Slow, but short enough to
+// check by eye, so it is the yardstick the vector paths must match bit for
+// bit in tests and benchmarks.
 #pragma once
 
 #include "glass/blur.h"

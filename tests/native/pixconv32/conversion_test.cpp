@@ -9,7 +9,7 @@
 #include <array>
 #include <cstring>
 
-#include "bmp_file.h"
+#include "pixconv32/core/bitmap32_file.h"
 #include "png_fixture.h"
 #include "temp_dir.h"
 #include "zpng_operation.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_file.h"
+#include "pixconv32/core/bitmap32_file.h"
 #include "temp_dir.h"
 #include "zpng_operation.h"
 
@@ -86,7 +86,7 @@ bool DecodePremultiplyWrite(const std::string& in, const std::string& out) {
     bmpSize = size;
   }
   std::array<std::uint8_t, kBmpHeaderSize> header;
-  make_bmp_header(w, h, header);
+  clarivex::MakeBmpHeader(w, h, header);
   std::copy(header.begin(), header.end(), bmp.get());
   for (std::uint32_t y = 0; y < h; ++y) {
     const std::uint8_t* src = pointers[y];

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "bmp_file.h"
+#include "forms/pixel_buffer_bmp.h"
 #include "exceptions.h"
 #include "glass/screen_cache.h"
 #include "glass_fixture.h"

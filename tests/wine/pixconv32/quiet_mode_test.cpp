@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "bmp_file.h"
-#include "program_folder.h"
+#include "pixconv32/core/bitmap32_file.h"
+#include "program_folder_copy.h"
 #include "wine_test_support.h"
 #include "zpng_operation.h"
 
@@ -174,6 +174,20 @@ TEST_F(QuietMode, ABitmapThatCannotBeWrittenEndsTheRunWithAnError) {
   folder.WritePng("Skin\\a.png", WorkedPixels());
   EXPECT_EQ(RunExpectingBox("Cannot create file"), 4u);
   EXPECT_EQ(folder.Names(""), (std::vector<std::string>{"Skin", "pixconv32.exe", "pixconv32_config"}));
+}
+
+TEST_F(QuietMode, AReadOnlyBitmapIsKeptAndEndsTheRunWithAnError) {
+  folder.WriteText("pixconv32_config", "Skin\r\nout\r\n");
+  folder.MakeFolder("Skin");
+  folder.MakeFolder("out");
+  folder.WritePng("Skin\\a.png", WorkedPixels());
+  folder.WriteText("out\\a.BMP", "kept");
+  const std::string bitmap = (folder / "out\\a.BMP").string();
+  ASSERT_TRUE(SetFileAttributesA(bitmap.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(RunExpectingBox("Cannot create file"), 4u);
+  EXPECT_EQ(read_bytes(folder / "out\\a.BMP"), (std::vector<std::uint8_t>{'k', 'e', 'p', 't'}));
+  EXPECT_EQ(folder.Names("out"), (std::vector<std::string>{"a.BMP"})) << "a new file was left behind";
+  SetFileAttributesA(bitmap.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The program folder as installed: the shipped skin PNGs and configuration.

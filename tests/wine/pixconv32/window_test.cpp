@@ -2,7 +2,7 @@
 // a conversion run by "&Convert" with its log, and the About box.
 #include <gtest/gtest.h>
 
-#include "program_folder.h"
+#include "program_folder_copy.h"
 #include "wine_test_support.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/build_number.h"
 #include "protocol.h"
 
 namespace clarivex::testing {
@@ -13,7 +14,7 @@ void WriteSettings(const std::string& folder, bool blur, bool lighting, int ligh
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return;
   std::fprintf(f,
-               "# Clarivex build 0751 Config\r\n$blur_enabled=%d;\r\n$lighting_enabled=%d;\r\n$lighting_num=%d;\r\n"
+               "# Clarivex build " CLARIVEX_BUILD_NUMBER " Config\r\n$blur_enabled=%d;\r\n$lighting_enabled=%d;\r\n$lighting_num=%d;\r\n"
                "$titlebar_font_name=Tahoma;\r\n$titlebar_font_size=12;\r\n",
                blur ? 1 : 0, lighting ? 1 : 0, lightingNumber);
   std::fclose(f);

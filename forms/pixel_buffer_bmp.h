@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pixel_buffer.h"
+#include "forms/pixel_buffer.h"
 
 namespace forms {
 
@@ -19,15 +19,12 @@ PixelBuffer DecodeBmp(const std::vector<std::uint8_t>& file, const std::string& 
 std::vector<std::uint8_t> EncodeBmp(const PixelBuffer& pixels);
 
 // File helpers. LoadBmpFile throws EFOpenError or EInvalidGraphic;
-// SaveBmpFile writes beside the target first and then replaces it, so a
+// SaveBmpFile replaces the file whole (clarivex::ReplaceFileContents), so a
 // failed write never leaves a partial file, and throws EFCreateError.
 PixelBuffer LoadBmpFile(const std::string& path);
 void SaveBmpFile(const PixelBuffer& pixels, const std::string& path);
 
 // Reads a whole file; throws EFOpenError.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
-// Writes a whole file through a temporary file in the same folder and a
-// rename; throws EFCreateError and leaves any previous file untouched.
-void WriteWholeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace forms

@@ -1,17 +1,23 @@
-#include "bmp_file.h"
+#include "forms/pixel_buffer_bmp.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
-#include "exceptions.h"
+#include "common/bmp_header.h"
+#include "common/file_replace.h"
+#include "forms/exceptions.h"
 
 namespace forms {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kHeaderSize = kFileHeaderSize + kInfoHeaderSize;  // 54
+constexpr std::size_t kHeaderSize = clarivex::kBmpHeaderSize;
+static_assert(kHeaderSize == kFileHeaderSize + kInfoHeaderSize);
 
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
   return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
@@ -19,13 +25,6 @@ std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 std::uint16_t ReadU16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-void PutU16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
-  b[at] = static_cast<std::uint8_t>(v);
-  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
 struct FileCloser {
@@ -78,18 +77,13 @@ PixelBuffer DecodeBmp(const std::vector<std::uint8_t>& file, const std::string& 
 }
 
 std::vector<std::uint8_t> EncodeBmp(const PixelBuffer& pixels) {
-  const std::size_t imageBytes = pixels.Bytes().size();
-  std::vector<std::uint8_t> file(kHeaderSize + imageBytes, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  PutU32(file, 2, static_cast<std::uint32_t>(file.size()));
-  PutU32(file, 10, kHeaderSize);
-  PutU32(file, 14, kInfoHeaderSize);
-  PutU32(file, 18, static_cast<std::uint32_t>(pixels.Width()));
-  PutU32(file, 22, static_cast<std::uint32_t>(pixels.Height()));
-  PutU16(file, 26, 1);   // planes
-  PutU16(file, 28, 32);  // bits per pixel
-  PutU32(file, 34, static_cast<std::uint32_t>(imageBytes));
+  std::array<std::uint8_t, clarivex::kBmpHeaderSize> header;
+  if (!clarivex::MakeBmpHeader(static_cast<std::uint32_t>(pixels.Width()), static_cast<std::uint32_t>(pixels.Height()),
+                               header)) {
+    throw std::length_error("the picture is too large for a BMP file");
+  }
+  std::vector<std::uint8_t> file(header.begin(), header.end());
+  file.resize(kHeaderSize + pixels.Bytes().size());
   const std::size_t rowBytes = static_cast<std::size_t>(pixels.Stride());
   for (int y = 0; y < pixels.Height(); ++y) {
     const std::uint8_t* src = pixels.Row(pixels.Height() - 1 - y);
@@ -109,29 +103,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-void WriteWholeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    UniqueFile f(std::fopen(temporary.c_str(), "wb"));
-    if (!f) throw EFCreateError(path);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    if (std::fclose(f.release()) != 0 || !written) {
-      std::remove(temporary.c_str());
-      throw EFCreateError(path);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    throw EFCreateError(path);
-  }
-}
-
 PixelBuffer LoadBmpFile(const std::string& path) { return DecodeBmp(ReadWholeFile(path), path); }
 
 void SaveBmpFile(const PixelBuffer& pixels, const std::string& path) {
-  WriteWholeFileAtomically(path, EncodeBmp(pixels));
+  const std::vector<std::uint8_t> file = EncodeBmp(pixels);
+  const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+  if (!clarivex::ReplaceFileContents(path, bytes).ok()) throw EFCreateError(path);
 }
 
 }  // namespace forms

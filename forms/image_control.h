@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "bitmap.h"
-#include "component.h"
+#include "forms/bitmap.h"
+#include "forms/component.h"
 
 namespace forms {
 

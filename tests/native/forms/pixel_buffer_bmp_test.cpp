@@ -1,9 +1,11 @@
-#include "bmp_file.h"
+#include "forms/pixel_buffer_bmp.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "exceptions.h"
 
@@ -69,12 +71,16 @@ TEST(BmpFile, RejectsWhatIsNotAUsableBitmap) {
 
 TEST(BmpFile, SavingOverAnExistingFileReplacesItWhole) {
   const auto dir = std::filesystem::temp_directory_path() / "forms_bmp_test";
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "a.bmp").string();
+  // A neighbour whose name a fixed temporary name could take is not touched.
+  std::ofstream(path + ".tmp") << "mine";
   SaveBmpFile(PixelBuffer(5, 5), path);
   SaveBmpFile(Sample(), path);
   EXPECT_EQ(LoadBmpFile(path).Bytes(), Sample().Bytes());
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_EQ(ReadWholeFile(path + ".tmp"), (std::vector<std::uint8_t>{'m', 'i', 'n', 'e'}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "the new file was left behind";
   std::filesystem::remove_all(dir);
 }
 

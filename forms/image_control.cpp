@@ -1,6 +1,6 @@
-#include "image.h"
+#include "forms/image_control.h"
 
-#include "canvas.h"
+#include "forms/canvas.h"
 
 namespace forms {
 

@@ -1,19 +1,13 @@
-// The 32-bit BMP file that the main program loads its skin from: a 54-byte
-// header (BITMAPFILEHEADER and BITMAPINFOHEADER, little-endian), then the rows
-// bottom-up, 4 bytes per pixel (B, G, R, A), alpha kept.
+// A converted picture as the 32-bit BMP file that the main program loads its
+// skin from (the layout common/bmp_header.h writes): the bitmap is sized with
+// its header in place, so the save is one write of one block.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "bitmap32.h"
-
-// Header of a W x H picture; false when its file size does not fit the
-// format's 32-bit size field.
-bool make_bmp_header(std::uint32_t width, std::uint32_t height,
-                     std::array<std::uint8_t, kBmpHeaderSize>& header);
+#include "pixconv32/core/bitmap32.h"
 
 // Sizes the bitmap for a W x H picture and writes its header; the pixels are
 // left for the caller to write. False (and an empty bitmap) when the picture
