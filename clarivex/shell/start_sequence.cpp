@@ -5,6 +5,7 @@
 #include "application.h"
 #include "clarivex_wm.h"
 #include "config_file.h"
+#include "data_folders_win.h"
 #include "pointer_watcher.h"
 #include "pump_messages.h"
 #include "run_converter.h"
@@ -41,13 +42,14 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
 }
 
 void TVitrio4XP::ReadConfiguration() {
-  const ConfigOverrides read = ReadConfigFileOverrides(kConfigFileName);
+  const ConfigOverrides read = ReadConfigFileOverrides(SettingsFileToReadNow());
   if (read.titlebarFontName) FontDialog1->Font.SetName(*read.titlebarFontName);
   if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
   if (read.blurEnabled) Engine->Resources.BlurEnabled = ConfigSwitchOn(*read.blurEnabled);
   if (read.lightingEnabled) Engine->Cache->LightingEnabled = ConfigSwitchOn(*read.lightingEnabled);
   if (read.lightingNumber) Engine->Cache->LightingNumber = *read.lightingNumber;
   Engine->Excluded = read.exclusions;
+  Engine->Cache->CacheFolder = ProgramDataFolders().cacheFolder;
   ProgressBar1->SetPosition(40);
   Engine->LoadSkinSet();
   ProgressBar1->SetPosition(60);

@@ -5,6 +5,7 @@
 #include "autostart.h"
 #include "clarivex_wm.h"
 #include "config_file.h"
+#include "data_folders_win.h"
 #include "exclusions.h"
 #include "popup_menu.h"
 #include "program_folder.h"
@@ -89,7 +90,9 @@ void TVitrio4XP::TogglePause() {
 
 void TVitrio4XP::ExcludeApplication(const std::string& program) {
   if (!Engine || program.empty()) return;
-  const ConfigWriteResult saved = AddExcludedProgramToConfigFile(kConfigFileName, program);
+  ConfigWriteResult saved;
+  if (PrepareSettingsFileForUpdate(saved.reason))
+    saved = AddExcludedProgramToConfigFile(ProgramDataFolders().settingsFile, program);
   if (!saved.ok) {
     MessageBoxA(Handle(), ("\"" + program + "\" could not be added to the settings file.\n\n" + saved.reason).c_str(),
                 "Clarivex", MB_OK | MB_ICONERROR);

@@ -1,5 +1,6 @@
 // Loading the skin bitmaps that the converter writes at every start.
 #include "clarivex_wm.h"
+#include "data_folders_win.h"
 #include "run_converter.h"
 
 namespace clarivex {
@@ -21,7 +22,8 @@ void ClarivexWM::LoadSkinSet() {
   Resources.CreateSkinSlots();
   // The first file that is missing or not a bitmap ends the start with the
   // class library's error.
-  for (int slot = 1; slot <= 8; ++slot) (*Resources.SkinSlot(slot))->LoadFromFile(kSkinFiles[slot - 1]);
+  const std::string& folder = ProgramDataFolders().cacheFolder;
+  for (int slot = 1; slot <= 8; ++slot) (*Resources.SkinSlot(slot))->LoadFromFile(folder + kSkinFiles[slot - 1]);
 }
 
 }  // namespace clarivex
