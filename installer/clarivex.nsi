@@ -117,7 +117,8 @@ Section "Clarivex" SecProgram
   SetOutPath "$INSTDIR\Skin"
   File "${SOURCE_DIR}\Skin\*.png"
 
-  ; The shortcut starts in the program folder, where the program finds its files.
+  ; The shortcuts start in the program folder; the programs find their files
+  ; by their own path, so the Run value (started elsewhere) works as well.
   SetOutPath "$INSTDIR"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\clarivex.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT} Settings.lnk" "$INSTDIR\ClarivexConfig.exe"
