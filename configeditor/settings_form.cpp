@@ -1,9 +1,11 @@
 #include "configeditor/settings_form.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "common/autostart.h"
 #include "common/config_file.h"
+#include "common/data_folders_win.h"
 #include "common/program_folder.h"
 #include "common/protocol.h"
 #include "configeditor/banner_picture.h"
@@ -16,7 +18,8 @@ forms::TFormDesign Design() {
   forms::TFormDesign design;
   design.className = "TForm1";
   design.caption = "Clarivex Setting";
-  design.clientWidth = 597;
+  // The designed 597 and a column for the applications kept undecorated.
+  design.clientWidth = 597 + 216;
   design.clientHeight = 430;
   design.borderStyle = forms::TBorderStyle::Dialog;
   design.minimizeBox = true;
@@ -84,11 +87,84 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   FontDialog1->Font.SetHeight(-16);
   FontDialog1->Font.SetCharset(ANSI_CHARSET);
 
+  CreateExclusionControls();
   LoadSettings();
 }
 
+void TForm1::CreateExclusionControls() {
+  GroupBox3 = new forms::TGroupBox(this, this, "Never decorated", 604, 8, 201, 414);
+  // Each label stands just before its control: screen readers name the
+  // control by it, and its mnemonic moves the focus there.
+  Label4 = new forms::TLabel(this, GroupBox3, "&Programs kept undecorated:", 12, 22);
+  Label4->SetShowAccelChar(true);
+  ListBox1 = new forms::TListBox(this, GroupBox3, 12, 40, 177, 248);
+  ListBox1->OnClick = [this] { ListBox1Click(); };
+  Label5 = new forms::TLabel(this, GroupBox3, "Program &name, e.g. notepad.exe:", 12, 298);
+  Label5->SetShowAccelChar(true);
+  Edit1 = new forms::TEdit(this, GroupBox3, 12, 316, 177, 22);
+  Edit1->SetMaxLength(200);
+  Button1 = new forms::TButton(this, GroupBox3, "&Add", 12, 348, 80, 27);
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2 = new forms::TButton(this, GroupBox3, "&Remove", 109, 348, 80, 27);
+  Button2->OnClick = [this] { Button2Click(); };
+  Button2->SetEnabled(false);
+  Edit1->SetHint("The file name of the program, as the Task Manager shows it. Its windows keep their own caption.");
+  // Tab order follows the windows' order: the group comes after the
+  // designed groups and before "&Save".
+  SetWindowPos(GroupBox3->Handle(), GroupBox2->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm1::ShowExclusions(int index) {
+  ListBox1->Clear();
+  for (const std::string& program : exclusions_.programs) ListBox1->Add(program);
+  for (const std::string& windowClass : exclusions_.classes) ListBox1->Add(windowClass + " (class)");
+  const int count = ListBox1->Count();
+  if (count > 0) ListBox1->SetItemIndex(index < 0 ? 0 : (index < count ? index : count - 1));
+  ListBox1Click();
+}
+
+void TForm1::ListBox1Click() { Button2->SetEnabled(ListBox1->ItemIndex() >= 0); }
+
+void TForm1::Button1Click() {
+  std::string name = Edit1->Text();
+  // Blanks around a typed name are not part of it.
+  name.erase(0, name.find_first_not_of(' '));
+  name.erase(name.find_last_not_of(' ') + 1);
+  if (!IsStorableExclusionName(name)) {
+    MessageBoxA(Handle(),
+                name.empty() ? "Type the file name of a program first, for example notepad.exe."
+                             : "A program name cannot contain \"=\" or \";\".",
+                forms::Application->Title().c_str(), MB_OK | MB_ICONINFORMATION);
+    ::SetFocus(Edit1->Handle());
+    return;
+  }
+  AddExclusion(exclusions_.programs, name);
+  int shown = 0;
+  for (const std::string& program : exclusions_.programs) {
+    if (_stricmp(program.c_str(), name.c_str()) == 0) break;
+    ++shown;
+  }
+  ShowExclusions(shown);
+  Edit1->SetText("");
+  ::SetFocus(Edit1->Handle());
+}
+
+void TForm1::Button2Click() {
+  const int index = ListBox1->ItemIndex();
+  if (index < 0) return;
+  const auto programs = static_cast<int>(exclusions_.programs.size());
+  if (index < programs) {
+    exclusions_.programs.erase(exclusions_.programs.begin() + index);
+  } else if (index - programs < static_cast<int>(exclusions_.classes.size())) {
+    exclusions_.classes.erase(exclusions_.classes.begin() + (index - programs));
+  }
+  ShowExclusions(index);
+  // The button may just have been disabled: the focus stays in the group.
+  ::SetFocus((ListBox1->Count() > 0 ? static_cast<forms::TWinControl*>(ListBox1) : Edit1)->Handle());
+}
+
 void TForm1::LoadSettings() {
-  std::ifstream file(kConfigFileName, std::ios::binary);
+  std::ifstream file(SettingsFileToReadNow(), std::ios::binary);
   // Without a file the label keeps its designed caption.
   if (!file.is_open()) return;
   // Only the last value of each key counts, so each control is set once:
@@ -99,8 +175,8 @@ void TForm1::LoadSettings() {
   if (read.lightingNumber) ComboBox1->SetItemIndex(*read.lightingNumber);
   if (read.titlebarFontName) FontDialog1->Font.SetName(*read.titlebarFontName);
   if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
-  // Not shown here: kept so that a save never loses the list.
   exclusions_ = read.exclusions;
+  ShowExclusions(0);
   Label1->SetCaption(FontCaption());
 }
 
@@ -112,7 +188,13 @@ void TForm1::SaveSettings() {
   settings.titlebarFontName = FontDialog1->Font.Name();
   settings.titlebarFontSize = FontDialog1->Font.Size();
   settings.exclusions = exclusions_;
-  const ConfigWriteResult result = WriteConfigFile(kConfigFileName, settings);
+  const DataFolders& folders = ProgramDataFolders();
+  ConfigWriteResult result;
+  if (EnsureFolder(folders.settingsFolder)) {
+    result = WriteConfigFile(folders.settingsFile, settings);
+  } else {
+    result.reason = "Its folder could not be created.";
+  }
   if (!result.ok) {
     Label3->SetCaption("");
     ShowSaveFailure(result.reason);
@@ -122,13 +204,8 @@ void TForm1::SaveSettings() {
 }
 
 void TForm1::ShowSaveFailure(const std::string& reason) {
-  // The file is opened by bare name, so name the folder too: it is wherever
-  // the editor was started.
-  char fullPath[MAX_PATH] = {};
-  const DWORD length = GetFullPathNameA(kConfigFileName, MAX_PATH, fullPath, nullptr);
-  const std::string file = length > 0 && length < MAX_PATH ? fullPath : kConfigFileName;
   const std::string text =
-      "The settings could not be saved to the file \"" + file + "\".\n\n" + reason;
+      "The settings could not be saved to the file \"" + ProgramDataFolders().settingsFile + "\".\n\n" + reason;
   MessageBoxA(Handle(), text.c_str(), forms::Application->Title().c_str(), MB_OK | MB_ICONERROR);
 }
 

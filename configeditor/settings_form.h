@@ -7,10 +7,12 @@
 #include "common/config_file.h"
 #include "forms/check_controls.h"
 #include "forms/combo_box.h"
+#include "forms/edit_box.h"
 #include "forms/font_dialog.h"
 #include "forms/form.h"
 #include "forms/group_box.h"
 #include "forms/image_control.h"
+#include "forms/list_box.h"
 #include "forms/std_controls.h"
 
 namespace clarivex::config {
@@ -39,6 +41,15 @@ class TForm1 : public forms::TForm {
   forms::TCheckBox* CheckBox3;  // Start Clarivex with Windows
   forms::TLabel* Label3;        // "Settings saved."
   forms::TFontDialog* FontDialog1;
+  // The applications kept undecorated: the list, a name to add, and the
+  // buttons that add it and remove the selected entry.
+  forms::TGroupBox* GroupBox3;
+  forms::TLabel* Label4;
+  forms::TListBox* ListBox1;
+  forms::TLabel* Label5;
+  forms::TEdit* Edit1;
+  forms::TButton* Button1;  // "&Add"
+  forms::TButton* Button2;  // "&Remove"
 
  private:
   void RadioButton1Click();
@@ -47,6 +58,15 @@ class TForm1 : public forms::TForm {
   void BitBtn1Click();
   void BitBtn2Click();
   void CheckBox3Click();
+  void Button1Click();
+  void Button2Click();
+  void ListBox1Click();
+
+  // Builds the group of the applications kept undecorated, right of the
+  // designed controls.
+  void CreateExclusionControls();
+  // Fills the list from exclusions_ and selects `index` (clamped).
+  void ShowExclusions(int index);
 
   // Plain or blurred glass, with the lighting controls usable only for the
   // blurred kind.
@@ -55,7 +75,7 @@ class TForm1 : public forms::TForm {
   std::string FontCaption();
   void ShowSaveFailure(const std::string& reason);
 
-  Exclusions exclusions_;  // the applications kept undecorated, as read
+  Exclusions exclusions_;  // the applications kept undecorated: programs listed first, then classes
 };
 
 }  // namespace clarivex::config

@@ -120,6 +120,15 @@ void TForm::Dispatch(TMessage& message) {
     case DM_GETDEFID:
       message.Result = GetDlgItem(Handle(), IDOK) ? MAKELRESULT(IDOK, DC_HASDEFID) : 0;
       return;
+    // A label's mnemonic: the navigation focuses the label, then asks for the
+    // next tab stop after it. Only dialog boxes' own procedure answers this.
+    case WM_NEXTDLGCTL: {
+      HWND target = message.LParam ? reinterpret_cast<HWND>(message.WParam)
+                                   : GetNextDlgTabItem(Handle(), GetFocus(), message.WParam != 0);
+      if (target) SetFocus(target);
+      message.Result = 0;
+      return;
+    }
     case WM_COMMAND:
       if (message.LParam == 0 && LOWORD(message.WParam) == IDCANCEL) {
         // No cancel button: Escape closes the form, as its close box would.

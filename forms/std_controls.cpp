@@ -50,6 +50,12 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const std::string& captio
   };
 }
 
+void TLabel::SetShowAccelChar(bool show) {
+  const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE);
+  SetWindowLongPtrA(Handle(), GWL_STYLE, show ? style & ~LONG_PTR{SS_NOPREFIX} : style | SS_NOPREFIX);
+  Invalidate();
+}
+
 void TLabel::SetCaption(const std::string& caption) {
   TWinControl::SetCaption(caption);
   if (autoSize_) FitToText();

@@ -44,6 +44,10 @@ class TLabel : public TWinControl {
   TLabel(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width = 0,
          int height = 0);
   void SetCaption(const std::string& caption);
+  // Whether "&" underlines the next letter, which then moves the focus to the
+  // control after the label. Off by default: captions such as font names may
+  // hold a "&" of their own.
+  void SetShowAccelChar(bool show);
   // Transparent labels let the parent's picture show through.
   bool Transparent = true;
 

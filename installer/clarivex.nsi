@@ -101,16 +101,24 @@ Section "Clarivex" SecProgram
   File "${SOURCE_DIR}\pixconv32.exe"
   File "${SOURCE_DIR}\ClarivexConfig.exe"
   File "${SOURCE_DIR}\clvxwelcome.exe"
-  ; Settings: an update keeps what the user saved.
+  ; Each user's settings and the converter's bitmaps live in that user's
+  ; application data folders: a "clarivex_config" here would make this a
+  ; portable folder that a normal user cannot write. The folder holds the
+  ; defaults a user starts from instead; the settings an earlier version
+  ; kept here become those defaults, and an update keeps them.
+  ${If} ${FileExists} "$INSTDIR\clarivex_config"
+    Delete "$INSTDIR\clarivex_config.default"
+    Rename "$INSTDIR\clarivex_config" "$INSTDIR\clarivex_config.default"
+  ${EndIf}
   SetOverwrite off
-  File "${SOURCE_DIR}\clarivex_config"
+  File "/oname=clarivex_config.default" "${SOURCE_DIR}\clarivex_config"
   File "${SOURCE_DIR}\pixconv32_config"
   SetOverwrite on
   SetOutPath "$INSTDIR\Skin"
   File "${SOURCE_DIR}\Skin\*.png"
-  CreateDirectory "$INSTDIR\RuntimeCache\BmpGenerate"
 
-  ; The shortcut starts in the program folder, where the program finds its files.
+  ; The shortcuts start in the program folder; the programs find their files
+  ; by their own path, so the Run value (started elsewhere) works as well.
   SetOutPath "$INSTDIR"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\clarivex.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT} Settings.lnk" "$INSTDIR\ClarivexConfig.exe"
@@ -244,11 +252,22 @@ Section "Uninstall"
   Delete /REBOOTOK "$INSTDIR\clvxwelcome.exe"
   Delete "$INSTDIR\Skin\*.png"
   RMDir "$INSTDIR\Skin"
-  ; The converter's output, made again at every start.
+  ; The converter's output, made again at every start: an earlier version
+  ; wrote it here, this one into the user's local folder.
   Delete "$INSTDIR\RuntimeCache\BmpGenerate\*.bmp"
   RMDir "$INSTDIR\RuntimeCache\BmpGenerate"
   RMDir "$INSTDIR\RuntimeCache"
+  ; The data folders of the user who uninstalls (those of other users are
+  ; theirs). Last: the shell folders below are this user's from here on.
+  SetShellVarContext current
+  Delete "$LOCALAPPDATA\${PRODUCT}\RuntimeCache\BmpGenerate\*.bmp"
+  RMDir "$LOCALAPPDATA\${PRODUCT}\RuntimeCache\BmpGenerate"
+  RMDir "$LOCALAPPDATA\${PRODUCT}\RuntimeCache"
+  RMDir "$LOCALAPPDATA\${PRODUCT}"
   ${If} $RemoveSettings == 1
+    Delete "$APPDATA\${PRODUCT}\clarivex_config"
+    RMDir "$APPDATA\${PRODUCT}"
+    Delete "$INSTDIR\clarivex_config.default"
     Delete "$INSTDIR\clarivex_config"
     Delete "$INSTDIR\pixconv32_config"
   ${EndIf}

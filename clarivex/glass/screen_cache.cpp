@@ -29,7 +29,7 @@ void ScreenCache::AllocateBitmaps() {
 }
 
 void ScreenCache::LoadLighting() {
-  forms::PixelBuffer image = forms::LoadBmpFile(glass::LightingFileName(LightingNumber));
+  forms::PixelBuffer image = forms::LoadBmpFile(CacheFolder + glass::LightingFileName(LightingNumber));
   // Only the part that refreshes read is kept: the rest of a large image
   // would cost megabytes for nothing.
   forms::PixelBuffer kept(std::min(image.Width(), LightingWidthRead()), std::min(image.Height(), LightingHeightRead()));

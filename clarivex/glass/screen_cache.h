@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "bitmap.h"
 #include "component.h"
@@ -21,8 +22,9 @@ class ScreenCache : public glass::ScreenCacheCore {
   ScreenCache(const ScreenCache&) = delete;
   ScreenCache& operator=(const ScreenCache&) = delete;
 
-  // Loads "RunTimeCache\BmpGenerate\Lighting_<LightingNumber>.bmp"; throws
-  // the class library's EFOpenError or EInvalidGraphic (the old image stays).
+  // Loads "RunTimeCache\BmpGenerate\Lighting_<LightingNumber>.bmp" under
+  // CacheFolder; throws the class library's EFOpenError or EInvalidGraphic
+  // (the old image stays).
   void LoadLighting();
 
   // Checks every cell marked in this round against the screen, then
@@ -31,6 +33,9 @@ class ScreenCache : public glass::ScreenCacheCore {
   void RecomputeCell(int column, int row);
 
   forms::TComponent* Owner;
+  // The folder that holds the converter's output, with its backslash; empty
+  // names the working folder.
+  std::string CacheFolder;
   // Empty until the first refresh: with blur off the program never holds them.
   std::unique_ptr<forms::TBitmap> CacheBmp;     // ScreenWidth x ScreenHeight
   std::unique_ptr<forms::TBitmap> WorkBmp;      // 106 x 106

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_folders_win.h"
 #include "program_folder.h"
 #include "win_handles.h"
 
@@ -15,6 +16,13 @@ void RunConverter() {
   // By full path from our own folder: a bare name would be looked up in the
   // current folder first, where anyone could have put a "pixconv32.exe".
   const std::string converter = ProgramFolder() + "pixconv32.exe";
+  // The converter writes below the folder it is given here: beside the
+  // programs for a portable folder, the user's local folder otherwise. A
+  // folder that cannot be made leaves the bitmaps missing, which the skin
+  // loading then reports.
+  const std::string& cacheFolder = ProgramDataFolders().cacheFolder;
+  EnsureFolder(cacheFolder + kSkinBitmapFolder);
+  SetEnvironmentVariableA(kCacheFolderVariable, cacheFolder.c_str());
   SHELLEXECUTEINFOA info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_NOCLOSEPROCESS;

@@ -12,8 +12,8 @@
 namespace clarivex {
 namespace {
 
-// Starts a program of our own folder in the current folder (where the
-// settings file is); returns its process id, 0 when it did not start.
+// Starts a program of our own folder; returns its process id, 0 when it did
+// not start.
 DWORD StartOwnProgram(const std::string& exeName, const std::string& arguments) {
   std::string commandLine = "\"" + ProgramFolder() + exeName + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;

@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "config_file.h"
+#include "common/data_folders_win.h"
 #include "glass/pointer_watcher.h"
 #include "glass/screen_cache.h"
 #include "shell/pump_messages.h"
@@ -42,13 +43,14 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
 }
 
 void TVitrio4XP::ReadConfiguration() {
-  const ConfigOverrides read = ReadConfigFileOverrides(kConfigFileName);
+  const ConfigOverrides read = ReadConfigFileOverrides(SettingsFileToReadNow());
   if (read.titlebarFontName) FontDialog1->Font.SetName(*read.titlebarFontName);
   if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
   if (read.blurEnabled) Engine->Resources.BlurEnabled = ConfigSwitchOn(*read.blurEnabled);
   if (read.lightingEnabled) Engine->Cache->LightingEnabled = ConfigSwitchOn(*read.lightingEnabled);
   if (read.lightingNumber) Engine->Cache->LightingNumber = *read.lightingNumber;
   Engine->Excluded = read.exclusions;
+  Engine->Cache->CacheFolder = ProgramDataFolders().cacheFolder;
   ProgressBar1->SetPosition(40);
   RunConverter();
   Engine->LoadSkinSet();

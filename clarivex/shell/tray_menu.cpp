@@ -4,6 +4,7 @@
 
 #include "autostart.h"
 #include "config_file.h"
+#include "common/data_folders_win.h"
 #include "exclusions.h"
 #include "glass/vitrio_glass.h"
 #include "popup_menu.h"
@@ -86,7 +87,9 @@ void TVitrio4XP::TogglePause() {
 
 void TVitrio4XP::ExcludeApplication(const std::string& program) {
   if (!Engine || program.empty()) return;
-  const ConfigWriteResult saved = AddExcludedProgramToConfigFile(kConfigFileName, program);
+  ConfigWriteResult saved;
+  if (PrepareSettingsFileForUpdate(saved.reason))
+    saved = AddExcludedProgramToConfigFile(ProgramDataFolders().settingsFile, program);
   if (!saved.ok) {
     MessageBoxA(Handle(), ("\"" + program + "\" could not be added to the settings file.\n\n" + saved.reason).c_str(),
                 "Clarivex", MB_OK | MB_ICONERROR);

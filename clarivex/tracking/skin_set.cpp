@@ -1,4 +1,5 @@
 // Loading the skin bitmaps that the converter writes at every start.
+#include "common/data_folders_win.h"
 #include "tracking/clarivex_wm.h"
 
 namespace clarivex {
@@ -19,7 +20,8 @@ void ClarivexWM::LoadSkinSet() {
   Resources.CreateSkinSlots();
   // The first file that is missing or not a bitmap ends the start with the
   // class library's error.
-  for (int slot = 1; slot <= 8; ++slot) Resources.SkinSlot(slot)->LoadFromFile(kSkinFiles[slot - 1]);
+  const std::string& folder = ProgramDataFolders().cacheFolder;
+  for (int slot = 1; slot <= 8; ++slot) Resources.SkinSlot(slot)->LoadFromFile(folder + kSkinFiles[slot - 1]);
 }
 
 }  // namespace clarivex

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/data_folders.h"
 #include "common/program_folder.h"
 #include "forms/application.h"
 #include "forms/exceptions.h"
@@ -101,6 +102,10 @@ void TForm1::FormCreate() {
   const ConverterConfig config = parse_converter_config(ReadWholeTextFile("pixconv32_config"));
   SourceDir = config.sourceDir;
   OutputDir = with_trailing_backslash(config.outputDir);
+  outputRoot_ = programFolder_;
+  char given[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableA(clarivex::kCacheFolderVariable, given, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) outputRoot_ = clarivex::WithTrailingBackslash(given);
   try {
     ConvertDirectory(SourceDir, false);
   } catch (const std::exception& error) {
@@ -149,7 +154,7 @@ void TForm1::ConvertFile(const std::string& entryName, const std::string& curren
       FailRead();
   }
 
-  const std::string target = fullNames ? output : programFolder_ + OutputDir + output;
+  const std::string target = fullNames ? output : outputRoot_ + OutputDir + output;
   const SaveResult saved = save_bmp_file(PngOp.bitmap, target);
   if (!saved.ok) throw forms::Exception(saved.error);
   ListBox1->Add("      to " + output + " - OK.");

@@ -31,7 +31,7 @@ class TForm1 : public forms::TForm {
   forms::TStaticText* StaticText4;
 
   ZpngOperation PngOp;
-  std::string OutputDir;  // quiet mode: relative to the program folder, ends in a backslash
+  std::string OutputDir;  // quiet mode: relative to outputRoot_, ends in a backslash
   std::string SourceDir;  // quiet mode: from "pixconv32_config"
 
   // The status the process ends with once the message loop is over.
@@ -47,6 +47,9 @@ class TForm1 : public forms::TForm {
  private:
   void ConvertFile(const std::string& entryName, const std::string& currentDir, bool fullNames);
   std::string programFolder_;  // with a trailing backslash
+  // Quiet mode writes below this folder: the one Clarivex names when it runs
+  // the converter, else the program folder. Ends with a backslash.
+  std::string outputRoot_;
 };
 
 extern TForm1* Form1;

@@ -1,9 +1,13 @@
-// ClarivexConfig.exe driven through its controls, each run in a folder of its
-// own with the settings file the case needs.
+// ClarivexConfig.exe driven through its controls, each run as a copy in a
+// program folder of its own with the settings file the case needs, started
+// from another working folder.
 #include <windows.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,9 +50,26 @@ class SettingsEditorTest : public ::testing::Test {
  protected:
   std::string ConfigPath() const { return folder_.File("clarivex_config"); }
 
-  // Starts the editor and finds its controls; fails the test if any is missing.
+  // The program folder's file names, sorted.
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names = folder_.Entries();
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Starts the editor of a portable folder (a settings file beside it, empty
+  // when the case brings none) and finds its controls; fails the test if any
+  // is missing.
   void Start() {
-    program_ = StartProgram("ClarivexConfig.exe", "", folder_.Path());
+    if (!FileExists(ConfigPath())) WriteFileBytes(ConfigPath(), "");
+    StartAsFolderHasIt();
+  }
+
+  // Starts the editor with the folder as the case left it.
+  void StartAsFolderHasIt() {
+    const std::string exe = folder_.File("ClarivexConfig.exe");
+    ASSERT_TRUE(CopyFileA(testing::ProgramPath("ClarivexConfig.exe").c_str(), exe.c_str(), FALSE));
+    program_ = std::make_unique<testing::ChildProcess>("\"" + exe + "\"", elsewhere_.Path());
     ASSERT_TRUE(program_->Started());
     editor_.form = WaitForShownForm(*program_, "TForm1");
     ASSERT_NE(editor_.form, nullptr) << "no editor window";
@@ -69,13 +90,15 @@ class SettingsEditorTest : public ::testing::Test {
     }
   }
 
-  // Clicks "&Save" and waits until the file differs from `before`.
-  bool SaveAndWaitForChange(const std::string& before) {
+  // Clicks "&Save" and waits until the file (the one beside the program when
+  // none is named) differs from `before`.
+  bool SaveAndWaitForChange(const std::string& before, std::string path = "") {
+    if (path.empty()) path = ConfigPath();
     Click(editor_.save);
     // A read while the file is being replaced may find nothing: wait for the new text.
     return testing::PumpUntil(
         [&] {
-          const std::string now = FileExists(ConfigPath()) ? ReadFileBytes(ConfigPath()) : std::string();
+          const std::string now = FileExists(path) ? ReadFileBytes(path) : std::string();
           return !now.empty() && now != before;
         },
         10000);
@@ -96,21 +119,26 @@ class SettingsEditorTest : public ::testing::Test {
     return text;
   }
 
-  TempFolder folder_;
+  TempFolder folder_;     // the program folder
+  TempFolder elsewhere_;  // the working folder, which holds nothing of ours
   std::unique_ptr<testing::ChildProcess> program_;
   Editor editor_;
 };
 
-TEST_F(SettingsEditorTest, WithoutAFileShowsDefaultsAndSavesTheSevenDefaultLines) {
+const std::vector<std::string> kProgramAndSettings = {"ClarivexConfig.exe", "clarivex_config"};
+
+TEST_F(SettingsEditorTest, AnEmptyFileShowsDefaultsAndSavesTheSevenDefaultLines) {
   ASSERT_NO_FATAL_FAILURE(Start());
   EXPECT_TRUE(IsChecked(editor_.blurredGlass));
   EXPECT_FALSE(IsChecked(editor_.plainGlass));
   EXPECT_TRUE(IsChecked(editor_.lighting));
   EXPECT_EQ(editor_.SelectedStyle(), -1);
-  EXPECT_EQ(TextOf(editor_.fontLabel), "Tahoma");
+  // A file was read, though nothing in it: the label shows name and size.
+  EXPECT_EQ(TextOf(editor_.fontLabel), "Tahoma : 12");
   ASSERT_TRUE(SaveAndWaitForChange(""));
   EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 12));
-  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"clarivex_config"});
+  EXPECT_EQ(FolderEntries(), kProgramAndSettings);
+  EXPECT_TRUE(elsewhere_.Entries().empty()) << "the editor wrote into its working folder";
 }
 
 struct LoadCase {
@@ -198,7 +226,7 @@ TEST_F(SettingsEditorTest, SavingWhileClarivexRunsIsRefusedAndLeavesTheFile) {
   ASSERT_NO_FATAL_FAILURE(Start());
   EXPECT_EQ(SaveExpectingMessage(), "You must unload Clarivex if you want to save the setting.");
   EXPECT_EQ(ReadFileBytes(ConfigPath()), before);
-  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"clarivex_config"});
+  EXPECT_EQ(FolderEntries(), kProgramAndSettings);
 }
 
 TEST_F(SettingsEditorTest, AFileThatCannotBeReplacedGivesAMessageNamingIt) {
@@ -210,7 +238,7 @@ TEST_F(SettingsEditorTest, AFileThatCannotBeReplacedGivesAMessageNamingIt) {
   EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
   EXPECT_NE(message.find("clarivex_config"), std::string::npos) << message;
   EXPECT_EQ(ReadFileBytes(ConfigPath()), before);
-  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"clarivex_config"}) << "a new file was left behind";
+  EXPECT_EQ(FolderEntries(), kProgramAndSettings) << "a new file was left behind";
 }
 
 TEST_F(SettingsEditorTest, CancellingTheFontDialogShowsTheUnchangedFont) {
@@ -279,7 +307,8 @@ TEST_P(SettingsEditorKeyTest, KeyReachesItsButton) {
   ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) != nullptr; }, 5000));
   PressKeys(c.keys);
   if (c.saves) {
-    EXPECT_TRUE(testing::PumpUntil([&] { return FileExists(ConfigPath()); }, 10000)) << c.keys << " did not save";
+    EXPECT_TRUE(testing::PumpUntil([&] { return !ReadFileBytes(ConfigPath()).empty(); }, 10000))
+        << c.keys << " did not save";
     EXPECT_TRUE(testing::PumpUntil([&] { return testing::FindChild(editor_.form, "Static", "Settings saved.") != nullptr; },
                                    5000))
         << "a successful save says nothing";
@@ -291,7 +320,7 @@ TEST_P(SettingsEditorKeyTest, KeyReachesItsButton) {
     EXPECT_TRUE(program_->Running()) << c.keys << " closed the editor";
   }
   if (!c.saves) {
-    EXPECT_FALSE(FileExists(ConfigPath())) << c.keys << " saved";
+    EXPECT_EQ(ReadFileBytes(ConfigPath()), "") << c.keys << " saved";
   }
 }
 
@@ -333,7 +362,7 @@ TEST_F(SettingsEditorTest, StartWithWindowsSwitchesTheRunValue) {
   };
   Click(box);
   EXPECT_TRUE(testing::PumpUntil([&] { return !runValue().empty(); }, 5000));
-  EXPECT_EQ(runValue(), "\"" + testing::ProgramPath("clarivex.exe") + "\"");
+  EXPECT_EQ(runValue(), "\"" + folder_.File("clarivex.exe") + "\"");
   Click(box);
   EXPECT_TRUE(testing::PumpUntil([&] { return runValue().empty(); }, 5000)) << "unchecking left the value";
   RegDeleteKeyValueA(HKEY_CURRENT_USER, kRunKey, "Clarivex");
@@ -372,6 +401,117 @@ TEST_F(SettingsEditorTest, PointerRestingOnAnUnclearCaptionShowsItsExplanation) 
     away.WaitForExit(5000);
     testing::PumpFor(200);
   }
+}
+
+}  // namespace
+}  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+int ListCount(HWND list) {
+  DWORD_PTR count = 0;
+  SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
+  return static_cast<int>(static_cast<LRESULT>(count));
+}
+
+// The list of applications kept undecorated, used from the keyboard: a name
+// typed and added, an entry selected and removed, the result saved; the
+// entries of the file that were not touched stay as they were.
+TEST_F(SettingsEditorTest, ExclusionsAreAddedAndRemovedFromTheKeyboardAndSaved) {
+  WriteFileBytes(ConfigPath(), "$exclude_program=notepad.exe;\r\n$exclude_class=ConsoleWindowClass;\r\n");
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const HWND group = testing::FindChild(editor_.form, "TGroupBox", "Never decorated");
+  ASSERT_NE(group, nullptr);
+  const std::vector<HWND> lists = FindControls(group, "ListBox");
+  const std::vector<HWND> edits = FindControls(group, "Edit");
+  ASSERT_EQ(lists.size(), 1u);
+  ASSERT_EQ(edits.size(), 1u);
+  const HWND list = lists.front();
+  const HWND edit = edits.front();
+  // Screen readers name a list or an edit box by the label just before it.
+  EXPECT_EQ(GetWindow(list, GW_HWNDPREV), testing::FindChild(group, "Static", "&Programs kept undecorated:"));
+  EXPECT_EQ(GetWindow(edit, GW_HWNDPREV), testing::FindChild(group, "Static", "Program &name, e.g. notepad.exe:"));
+  EXPECT_EQ(ListCount(list), 2);
+
+  ASSERT_TRUE(BringToFront(editor_.form));
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) != nullptr; }, 5000));
+  PressKeys("alt+n");
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) == edit; }, 5000)) << "Alt+N missed the name box";
+  // Typed as a user types; the next key waits until the name is there.
+  testing::ChildProcess typing("/usr/bin/xdotool type --delay 40 puppet.exe", "", SW_HIDE);
+  ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(edit) == "puppet.exe"; }, 10000)) << TextOf(edit);
+  PressKeys("alt+a");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ListCount(list) == 3; }, 5000)) << "Alt+A added nothing";
+  EXPECT_EQ(TextOf(edit), "") << "the added name stays in the box";
+
+  PressKeys("alt+p");
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) == list; }, 5000)) << "Alt+P missed the list";
+  PressKeys("Home");
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        DWORD_PTR selected = 1;
+        SendMessageTimeoutA(list, LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &selected);
+        return selected == 0;
+      },
+      5000));
+  PressKeys("alt+r");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ListCount(list) == 2; }, 5000)) << "Alt+R removed nothing";
+
+  const std::string before = ReadFileBytes(ConfigPath());
+  PressKeys("alt+s");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ReadFileBytes(ConfigPath()) != before; }, 10000));
+  EXPECT_EQ(ReadFileBytes(ConfigPath()),
+            SavedFile(true, true, -1, "Tahoma", 12) + "$exclude_program=puppet.exe;\r\n$exclude_class=ConsoleWindowClass;\r\n");
+}
+
+// The user's own settings file in their roaming folder, set aside for a test
+// and put back after it.
+class UserSettingsAside {
+ public:
+  UserSettingsAside() {
+    char roaming[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, roaming);
+    path_ = std::string(roaming) + "\\Clarivex\\clarivex_config";
+    if (FileExists(path_)) saved_ = ReadFileBytes(path_);
+    DeleteFileA(path_.c_str());
+  }
+  ~UserSettingsAside() {
+    if (saved_) {
+      WriteFileBytes(path_, *saved_);
+    } else {
+      DeleteFileA(path_.c_str());
+    }
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::optional<std::string> saved_;
+};
+
+// Without a settings file beside it (an installed copy) the editor shows the
+// defaults shipped beside it until the user saves, saves into the user's own
+// folder, and from then on reads that file.
+TEST_F(SettingsEditorTest, WithoutASettingsFileBesideItTheUsersOwnFileIsReadAndWritten) {
+  UserSettingsAside aside;
+  const std::string defaults = "$blur_enabled=0;\r\n$lighting_num=1;\r\n";
+  WriteFileBytes(folder_.File("clarivex_config.default"), defaults);
+  ASSERT_NO_FATAL_FAILURE(StartAsFolderHasIt());
+  EXPECT_TRUE(IsChecked(editor_.plainGlass));
+  EXPECT_EQ(editor_.SelectedStyle(), 1);
+  ASSERT_TRUE(SaveAndWaitForChange("", aside.Path())) << "nothing saved to " << aside.Path();
+  EXPECT_EQ(ReadFileBytes(aside.Path()), SavedFile(false, true, 1, "Tahoma", 12));
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"ClarivexConfig.exe", "clarivex_config.default"}));
+  EXPECT_EQ(ReadFileBytes(folder_.File("clarivex_config.default")), defaults);
+  EXPECT_TRUE(elsewhere_.Entries().empty()) << "the editor wrote into its working folder";
+
+  PostMessageA(editor_.form, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(program_->WaitForExit(10000).has_value());
+  WriteFileBytes(aside.Path(), "$blur_enabled=1;\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartAsFolderHasIt());
+  EXPECT_TRUE(IsChecked(editor_.blurredGlass)) << "the user's own file did not win over the shipped defaults";
+  EXPECT_EQ(editor_.SelectedStyle(), -1);
 }
 
 }  // namespace

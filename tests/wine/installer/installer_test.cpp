@@ -30,7 +30,10 @@ constexpr char kRunValue[] = "Clarivex";
 const char* const kProgramFiles[] = {"clarivex.exe", "ClarivexWM.dll", "pixconv32.exe", "ClarivexConfig.exe",
                                      "clvxwelcome.exe", "uninstall.exe", "Skin\\GlassForm.png",
                                      "Skin\\Lighting_0.png"};
-const char* const kSettingsFiles[] = {"clarivex_config", "pixconv32_config"};
+// The settings an installed copy ships: the defaults a user starts from and
+// the converter's two lines. A "clarivex_config" would make the folder
+// portable, with settings a normal user cannot save.
+const char* const kSettingsFiles[] = {"clarivex_config.default", "pixconv32_config"};
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -83,6 +86,29 @@ bool Uninstall(const std::string& folder, const std::string& options) {
   return testing::PumpUntil([&] { return !Exists(folder + "uninstall.exe"); }, 30000);
 }
 
+std::string FileText(const std::string& path) {
+  std::string text;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  CloseHandle(file);
+  return text;
+}
+
+// The installed settings editor, opened and saved without a change.
+bool SaveWithTheInstalledEditor(const std::string& folder, const std::string& savedFile) {
+  ChildProcess editor("\"" + folder + "ClarivexConfig.exe\"");
+  const HWND form = testing::WaitForTopLevel("TForm1", "Clarivex Setting", editor.Id(), 30000);
+  const HWND save = form ? testing::FindChild(form, "Button", "&Save") : nullptr;
+  if (!save) return false;
+  PostMessageA(save, BM_CLICK, 0, 0);
+  const bool saved = testing::PumpUntil([&] { return Exists(savedFile); }, 10000);
+  PostMessageA(form, WM_CLOSE, 0, 0);
+  return editor.WaitForExit(10000).has_value() && saved;
+}
+
 std::unique_ptr<ChildProcess> StartPuppet(const std::string& title) {
   return std::make_unique<ChildProcess>("\"" + testing::ProgramPath("puppet.exe") + "\" --title " + title +
                                         " --rect 200 200 360 240");
@@ -96,6 +122,7 @@ TEST(Installer, SilentInstallDecoratesAndSilentUninstallRemovesWhatItInstalled) 
   const std::string folder = KnownFolder(CSIDL_PROGRAM_FILES) + "Clarivex\\";
   for (const char* file : kProgramFiles) EXPECT_TRUE(Exists(folder + file)) << file;
   for (const char* file : kSettingsFiles) EXPECT_TRUE(Exists(folder + file)) << file;
+  EXPECT_FALSE(Exists(folder + "clarivex_config")) << "the installed folder is a portable one";
   const std::string shortcut = KnownFolder(CSIDL_COMMON_PROGRAMS) + "Clarivex.lnk";
   EXPECT_TRUE(Exists(shortcut));
   EXPECT_EQ(RegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Clarivex");
@@ -111,7 +138,15 @@ TEST(Installer, SilentInstallDecoratesAndSilentUninstallRemovesWhatItInstalled) 
     testing::WaitForTopLevel("PuppetWindow", "WarmUp", warmUp->Id(), 30000);
   }
 
-  // Started from the installed folder, Clarivex decorates another program.
+  // The user's settings go to their own folder; before the first save the
+  // editor showed the shipped defaults, so an unchanged save writes them.
+  const std::string userSettings = KnownFolder(CSIDL_APPDATA) + "Clarivex\\clarivex_config";
+  ASSERT_TRUE(SaveWithTheInstalledEditor(folder, userSettings)) << "nothing saved to " << userSettings;
+  EXPECT_EQ(FileText(userSettings), FileText(folder + "clarivex_config.default"));
+  EXPECT_FALSE(Exists(folder + "clarivex_config"));
+
+  // Started from the installed folder, Clarivex decorates another program,
+  // with the skin bitmaps made in the user's local folder.
   auto session = std::make_unique<ClarivexSession>(folder);
   ASSERT_TRUE(session->Started());
   auto puppet = StartPuppet("Installed");
@@ -119,6 +154,9 @@ TEST(Installer, SilentInstallDecoratesAndSilentUninstallRemovesWhatItInstalled) 
   ASSERT_NE(target, nullptr);
   EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 10000))
       << "the installed Clarivex never clipped the target's caption";
+  const std::string userBitmaps = KnownFolder(CSIDL_LOCAL_APPDATA) + "Clarivex\\RuntimeCache\\BmpGenerate\\";
+  EXPECT_TRUE(Exists(userBitmaps + "GlassForm.bmp"));
+  EXPECT_FALSE(Exists(folder + "RuntimeCache"));
 
   // The uninstaller quits the running Clarivex first: the window gets its
   // caption back, the program ends.
@@ -132,6 +170,9 @@ TEST(Installer, SilentInstallDecoratesAndSilentUninstallRemovesWhatItInstalled) 
   EXPECT_FALSE(RegistryString(HKEY_CURRENT_USER, kRunKey, kRunValue).has_value());
   // The user's settings stay unless asked for.
   for (const char* file : kSettingsFiles) EXPECT_TRUE(Exists(folder + file)) << file;
+  EXPECT_TRUE(Exists(userSettings));
+  // The bitmaps are made again at every start: they go.
+  EXPECT_FALSE(Exists(KnownFolder(CSIDL_LOCAL_APPDATA) + "Clarivex"));
   for (const char* file : kSettingsFiles) DeleteFileA((folder + file).c_str());
   RemoveDirectoryA(folder.c_str());
 }
@@ -150,9 +191,18 @@ TEST(Installer, ChosenFolderAndRemovingTheSettingsLeaveNothing) {
   ASSERT_NE(f, INVALID_HANDLE_VALUE);
   CloseHandle(f);
 
+  // Settings the user saved in their own folder.
+  const std::string userFolder = KnownFolder(CSIDL_APPDATA) + "Clarivex";
+  CreateDirectoryA(userFolder.c_str(), nullptr);
+  HANDLE saved = CreateFileA((userFolder + "\\clarivex_config").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                             nullptr);
+  ASSERT_NE(saved, INVALID_HANDLE_VALUE);
+  CloseHandle(saved);
+
   ASSERT_TRUE(Uninstall(folder, "/REMOVESETTINGS"));
   for (const char* file : kProgramFiles) EXPECT_FALSE(Exists(folder + file)) << file;
   for (const char* file : kSettingsFiles) EXPECT_FALSE(Exists(folder + file)) << file;
+  EXPECT_FALSE(Exists(userFolder)) << "the user's settings stayed";
   EXPECT_TRUE(Exists(own));
   DeleteFileA(own.c_str());
   EXPECT_TRUE(RemoveDirectoryA(folder.c_str())) << "the uninstaller left more than the user's own file";

@@ -20,8 +20,8 @@ void WriteSettings(const std::string& folder, bool blur, bool lighting, int ligh
   std::fclose(f);
 }
 
-ClarivexSession::ClarivexSession(const std::string& folder, bool waitForStart)
-    : process_("\"" + folder + "clarivex.exe\"", folder) {
+ClarivexSession::ClarivexSession(const std::string& folder, bool waitForStart, const std::string& workingFolder)
+    : process_("\"" + folder + "clarivex.exe\"", workingFolder.empty() ? folder : workingFolder) {
   control_ = WaitForTopLevel(kControlWindowClass, nullptr, process_.Id(), 10000);
   // The start hides the control window once skin, hooks and timer are set.
   started_ = control_ && waitForStart && PumpUntil([this] { return !IsWindowVisible(control_); }, 30000);

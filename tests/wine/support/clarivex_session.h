@@ -21,9 +21,11 @@ void WriteSettings(const std::string& folder, bool blur, bool lighting, int ligh
 
 class ClarivexSession {
  public:
-  // Starts clarivex.exe in `folder` and, when asked to, waits until the
-  // start sequence has hidden the control window.
-  explicit ClarivexSession(const std::string& folder, bool waitForStart = true);
+  // Starts clarivex.exe of `folder`, in `workingFolder` when one is given
+  // (else in `folder`) and, when asked to, waits until the start sequence
+  // has hidden the control window.
+  explicit ClarivexSession(const std::string& folder, bool waitForStart = true,
+                           const std::string& workingFolder = "");
   ~ClarivexSession();
 
   bool Started() const { return started_; }
