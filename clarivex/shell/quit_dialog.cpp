@@ -1,5 +1,6 @@
 #include "shell/quit_dialog.h"
 
+#include "common/build_number.h"
 #include "shell/splash_picture.h"
 #include "shell/vitrio4xp.h"
 
@@ -10,7 +11,7 @@ TForm2* Form2 = nullptr;
 namespace {
 
 forms::TFormDesign QuitDialogDesign() {
-  forms::TFormDesign d = forms::CenteredDialogDesign("TForm2", "Clarivex Build0751", 594, 199, RGB(255, 255, 255));
+  forms::TFormDesign d = forms::CenteredDialogDesign("TForm2", "Clarivex Build" CLARIVEX_BUILD_NUMBER, 594, 199, RGB(255, 255, 255));
   d.stayOnTop = true;
   return d;
 }

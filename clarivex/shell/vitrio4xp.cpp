@@ -1,5 +1,6 @@
 #include "shell/vitrio4xp.h"
 
+#include "common/build_number.h"
 #include "application.h"
 #include "glass/pointer_watcher.h"
 #include "hooklib/hook_api.h"
@@ -17,7 +18,7 @@ TVitrio4XP* Vitrio4XP = nullptr;
 namespace {
 
 forms::TFormDesign ControlWindowDesign() {
-  return forms::CenteredDialogDesign(kControlWindowClass, "Clarivex  (Build0751) ", 592, 200, RGB(255, 255, 255));
+  return forms::CenteredDialogDesign(kControlWindowClass, "Clarivex  (Build" CLARIVEX_BUILD_NUMBER ") ", 592, 200, RGB(255, 255, 255));
 }
 
 void ShowError(const std::string& message) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/build_number.h"
 #include "protocol.h"
 #include "wine_test_support.h"
 
@@ -36,7 +37,7 @@ class ControlWindowTest : public ::testing::Test {
 };
 
 TEST_F(ControlWindowTest, HasItsDesignedLookAndPlace) {
-  EXPECT_EQ(testing::WindowText(control_), "Clarivex  (Build0751) ");
+  EXPECT_EQ(testing::WindowText(control_), "Clarivex  (Build" CLARIVEX_BUILD_NUMBER ") ");
   const RECT client = testing::ClientRectOnScreen(control_);
   EXPECT_EQ(client.right - client.left, 592);
   EXPECT_EQ(client.bottom - client.top, 200);
@@ -97,7 +98,7 @@ TEST_F(ControlWindowTest, TrayOpensTheQuitDialogWhichOnlyItsButtonsHideOrQuit) {
   HWND dialog = QuitDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowVisible(dialog));
-  EXPECT_EQ(testing::WindowText(dialog), "Clarivex Build0751");
+  EXPECT_EQ(testing::WindowText(dialog), "Clarivex Build" CLARIVEX_BUILD_NUMBER);
   EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
   ClickTrayIcon();
