@@ -105,6 +105,7 @@ void TForm1::CreateExclusionControls() {
   Edit1->SetMaxLength(200);
   Button1 = new forms::TButton(this, GroupBox3, "&Add", 12, 348, 80, 27);
   Button1->OnClick = [this] { Button1Click(); };
+  Edit1->EnterButton = Button1;
   Button2 = new forms::TButton(this, GroupBox3, "&Remove", 109, 348, 80, 27);
   Button2->OnClick = [this] { Button2Click(); };
   Button2->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "forms/edit_box.h"
 #include "forms/form.h"
 
 namespace forms {
@@ -85,6 +86,13 @@ bool TApplication::NavigateDialog(MSG& msg) {
   if (!dynamic_cast<TForm*>(TWinControl::FromHandle(root))) return false;
   // Enter on a focused push button clicks that button, as in dialog boxes
   // where the focused button is the default one for the moment.
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+    const auto* edit = dynamic_cast<TEdit*>(TWinControl::FromHandle(msg.hwnd));
+    if (edit && edit->EnterButton) {
+      SendMessageA(edit->EnterButton->Handle(), BM_CLICK, 0, 0);
+      return true;
+    }
+  }
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && IsPushButton(msg.hwnd)) {
     SendMessageA(msg.hwnd, BM_CLICK, 0, 0);
     return true;

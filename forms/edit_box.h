@@ -16,6 +16,10 @@ class TEdit : public TWinControl {
   // At most this many characters can be typed.
   void SetMaxLength(int length);
 
+  // Enter in this box clicks this button instead of the form's default
+  // one, the way Enter in a box that adds to a list adds.
+  TWinControl* EnterButton = nullptr;
+
  protected:
   HBRUSH ControlColor(HDC dc) override;
 };

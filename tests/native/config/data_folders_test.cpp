@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileChoice, ::testing::ValuesIn(kReadCas
 // writes it: read back and written again, it comes out byte for byte, so
 // the first save of a user who changed nothing keeps what the program showed.
 TEST(ShippedDefaults, AreExactlyWhatTheEditorWritesForThem) {
-  std::ifstream in(CLARIVEX_SOURCE_DIR "/clarivex/clarivex_config.default", std::ios::binary);
+  std::ifstream in(CLARIVEX_SHIPPED_SETTINGS, std::ios::binary);
   ASSERT_TRUE(in.is_open());
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::istringstream stream(text);

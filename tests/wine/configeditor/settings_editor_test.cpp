@@ -441,9 +441,12 @@ TEST_F(SettingsEditorTest, ExclusionsAreAddedAndRemovedFromTheKeyboardAndSaved) 
   // Typed as a user types; the next key waits until the name is there.
   testing::ChildProcess typing("/usr/bin/xdotool type --delay 40 puppet.exe", "", SW_HIDE);
   ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(edit) == "puppet.exe"; }, 10000)) << TextOf(edit);
-  PressKeys("alt+a");
-  ASSERT_TRUE(testing::PumpUntil([&] { return ListCount(list) == 3; }, 5000)) << "Alt+A added nothing";
+  // Enter in the name box adds the name; it saves nothing yet.
+  const std::string unsaved = ReadFileBytes(ConfigPath());
+  PressKeys("Return");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ListCount(list) == 3; }, 5000)) << "Enter added nothing";
   EXPECT_EQ(TextOf(edit), "") << "the added name stays in the box";
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), unsaved) << "Enter in the name box saved the settings";
 
   PressKeys("alt+p");
   ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) == list; }, 5000)) << "Alt+P missed the list";
