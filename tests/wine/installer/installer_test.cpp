@@ -205,7 +205,10 @@ TEST(Installer, ChosenFolderAndRemovingTheSettingsLeaveNothing) {
   EXPECT_FALSE(Exists(userFolder)) << "the user's settings stayed";
   EXPECT_TRUE(Exists(own));
   DeleteFileA(own.c_str());
-  EXPECT_TRUE(RemoveDirectoryA(folder.c_str())) << "the uninstaller left more than the user's own file";
+  // The uninstaller runs on from a copy of itself after its own file is
+  // gone: the folder empties a moment later.
+  EXPECT_TRUE(testing::PumpUntil([&] { return RemoveDirectoryA(folder.c_str()) != FALSE; }, 10000))
+      << "the uninstaller left more than the user's own file";
 }
 
 }  // namespace
