@@ -30,7 +30,7 @@ echo "== Windows tests under Wine"
 source tools/wine-session.sh
 wine_session_start "$PWD/build/win64/wineprefix"
 # Real windows, real pointer input and a shared desktop under Wine: a test
-# that fails is run up to twice more before it counts as failed.
-ctest --preset win64 --repeat until-pass:3 </dev/null
+# that fails gets one more run before it counts as failed.
+ctest --preset win64 --repeat until-pass:2 </dev/null
 
 echo "== all tests passed in $(( $(date +%s) - start )) s"
