@@ -47,10 +47,12 @@ constexpr LayoutTable StripLayoutFor(int captionHeight) {
                       {-2, c + 1, 26, -c - 5}}};
 }
 
-// Added to a strip's left, top, width and height to place its backdrop.
+// Added to a strip's left, top, width and height to place its backdrop. A
+// backdrop is opaque: it stays under the glass, never under the shadow past
+// the glass's outer edge (the bottom one ends where the right one does).
 constexpr LayoutTable kBackdropAdjust = {{{12, 12, -32, -12},
                                           {8, 1, 0, -1},
-                                          {12, 1, -24, -12},
+                                          {12, 1, -30, -12},
                                           {0, 1, -18, -1}}};
 
 // Where the caption skin's glass begins inside the caption strip: its first

@@ -158,7 +158,7 @@ void draw_frame(const Skin& s, Image& screen, const Image& blurred, int l, int t
                                {l - 19, t + c + 1, 21, (b - t) - c - 5},
                                {l - 19, b - 4, (r - l) + 43, 27},
                                {r - 1, t + c + 1, 25, (b - t) - c - 5}};
-  const int adjust[4][4] = {{12, 12, -32, -12}, {8, 1, 0, -1}, {12, 1, -24, -12}, {0, 1, -18, -1}};
+  const int adjust[4][4] = {{12, 12, -32, -12}, {8, 1, 0, -1}, {12, 1, -30, -12}, {0, 1, -18, -1}};
   if (blur) {
     for (int i = 0; i < 4; ++i) {
       const Placement& p = strips[i];

@@ -79,7 +79,7 @@ TEST(StripLayout, StripsAndBackdropsAroundA600PixelTarget) {
   const Placement strips[4] = {{81, 181, 643, 41}, {81, 222, 21, 374},
                                {81, 596, 643, 27}, {698, 222, 26, 374}};
   const Placement backdrops[4] = {{93, 193, 611, 29}, {89, 223, 21, 373},
-                                  {93, 597, 619, 15}, {698, 223, 8, 373}};
+                                  {93, 597, 613, 15}, {698, 223, 8, 373}};
   for (int i = 0; i < 4; ++i) {
     const Placement strip = StripPlacement(i, kTarget600, layout[static_cast<std::size_t>(i)]);
     EXPECT_EQ(strip, strips[i]) << "strip " << i;
@@ -89,6 +89,25 @@ TEST(StripLayout, StripsAndBackdropsAroundA600PixelTarget) {
   }
   EXPECT_EQ(StripBitmapSize(kCaptionStrip, 643, 41), (Placement{0, 0, 643, 42}));
   EXPECT_EQ(StripBitmapSize(kRightStrip, 25, 374), (Placement{0, 0, 26, 375}));
+}
+
+// Backdrops are opaque copies of the screen: one that reached past the side
+// strips' glass would show as a dark block in the frame's soft shadow.
+TEST(StripLayout, NoBackdropReachesPastTheSideGlass) {
+  for (const int width : {120, 600, 1913}) {
+    const ScreenRect target{100, 100, 100 + width, 500};
+    const LayoutTable layout = StripLayoutFor(kCaptionHeight);
+    Placement backdrops[4];
+    for (int i = 0; i < 4; ++i)
+      backdrops[i] = BackdropPlacement(StripPlacement(i, target, layout[static_cast<std::size_t>(i)]),
+                                       kBackdropAdjust[static_cast<std::size_t>(i)]);
+    const int glassLeft = backdrops[kLeftStrip].left;
+    const int glassRight = backdrops[kRightStrip].left + backdrops[kRightStrip].width;
+    for (const int i : {kCaptionStrip, kBottomStrip}) {
+      EXPECT_GE(backdrops[i].left, glassLeft) << "backdrop " << i << ", width " << width;
+      EXPECT_LE(backdrops[i].left + backdrops[i].width, glassRight) << "backdrop " << i << ", width " << width;
+    }
+  }
 }
 
 struct PixelCase {

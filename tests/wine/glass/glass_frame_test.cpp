@@ -105,12 +105,11 @@ TEST_F(GlassFrameTest, StripsAndBackdropsLieAroundTheTarget) {
                          {L - 19, B - 4, kTargetW + 43, 27},
                          {R + glass::StripLayoutFor(C)[3][0], T + C + 1, glass::StripLayoutFor(C)[3][2],
                           kTargetH - C - 5}};
-  const Box adjust[4] = {{12, 12, -32, -12}, {8, 1, 0, -1}, {12, 1, -24, -12}, {0, 1, -18, -1}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(BoxOf(Strip(i)), strips[i]) << "strip " << i;
     const Box& s = strips[i];
-    const Box& a = adjust[i];
-    EXPECT_EQ(BoxOf(Backdrop(i)), (Box{s.left + a.left, s.top + a.top, s.width + a.width, s.height + a.height}))
+    const auto& a = glass::kBackdropAdjust[static_cast<std::size_t>(i)];
+    EXPECT_EQ(BoxOf(Backdrop(i)), (Box{s.left + a[0], s.top + a[1], s.width + a[2], s.height + a[3]}))
         << "backdrop " << i;
     EXPECT_TRUE(IsWindowVisible(Strip(i)) && IsWindowVisible(Backdrop(i))) << i;
   }
