@@ -56,8 +56,15 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
   icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, 16, 16, 0)));
   TrayIcon1 = new forms::TTrayIcon(this, "Clarivex",
                                    icon_ ? icon_.get() : LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION)));
-  TrayIcon1->OnClick = [this] { TrayIcon1Click(); };
-  TrayIcon1->OnContextMenu = [this] { TrayIcon1ContextMenu(); };
+  // The quit sequence pumps messages: a click on the icon that arrives
+  // meanwhile (a hurried second right click after "Settings...") must not
+  // open a menu or the dialog, or the sequence would wait inside it.
+  TrayIcon1->OnClick = [this] {
+    if (!shuttingDown_) TrayIcon1Click();
+  };
+  TrayIcon1->OnContextMenu = [this] {
+    if (!shuttingDown_) TrayIcon1ContextMenu();
+  };
   TrayIcon1->SetVisible(true);
 
   SetAlphaBlendValue(30);
@@ -92,7 +99,10 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
 
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // The reply stays 0 whatever happens: the hook's send ignores it.
-  if (!Engine || EndingAbnormally()) return;
+  // Once the quit sequence has begun, every frame is about to go: events
+  // change nothing any more. (Put back for later while the engine is busy,
+  // they would keep the sequence's message pumping busy for good.)
+  if (!Engine || EndingAbnormally() || Engine->Stopping) return;
   const HWND target = reinterpret_cast<HWND>(message.WParam);
   // An event that arrives while the engine handles another (nested in one of
   // its sends) would be dropped: the hook no longer waits for the engine, so

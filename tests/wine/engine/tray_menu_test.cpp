@@ -90,6 +90,15 @@ class TrayMenuTest : public ::testing::Test {
     testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false);
   }
 
+  static void RightClickTrayIcon() {
+    const std::optional<POINT> icon = testing::FirstTrayIcon();
+    if (!icon) return;
+    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) +
+                           " click 3",
+                       "", SW_HIDE);
+    click.WaitForExit(5000);
+  }
+
   // Right-clicks the tray icon with the real pointer and chooses the item
   // with this mnemonic. Wine gives the keyboard to the menu only when its
   // owner is a visible window, so the key goes to the open menu's window as
@@ -99,12 +108,8 @@ class TrayMenuTest : public ::testing::Test {
     // A click while the program is busy may find no menu: the user clicks
     // again.
     for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
-      const std::optional<POINT> icon = testing::FirstTrayIcon();
-      if (!icon) return false;
-      ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) +
-                             " click 3",
-                         "", SW_HIDE);
-      click.WaitForExit(5000);
+      if (!testing::FirstTrayIcon()) return false;
+      RightClickTrayIcon();
       if (!testing::PumpUntil(
               [&] {
                 menu = testing::FindTopLevel("#32768", nullptr, session.ProcessId());
@@ -189,6 +194,9 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   ASSERT_TRUE(ClickInto(target));
 
   ASSERT_TRUE(ChooseFromTrayMenu(*session, 's'));
+  // A hurried user right-clicks the icon once more while Clarivex steps
+  // aside: no menu opens to hold the quit up.
+  RightClickTrayIcon();
   // Quit gives every decorated window on the desktop its caption back first.
   EXPECT_TRUE(session->Process().WaitForExit(30000).has_value()) << "Clarivex did not step aside";
   EXPECT_FALSE(Clipped(target));
