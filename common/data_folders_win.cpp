@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "config_file.h"
+#include "common/windows_error.h"
 #include "program_folder.h"
 
 namespace clarivex {
@@ -19,16 +20,6 @@ std::string KnownFolder(int csidl) {
   char path[MAX_PATH] = {};
   if (FAILED(SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
   return path;
-}
-
-std::string SystemMessage(DWORD error) {
-  char* text = nullptr;
-  FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string message = text ? text : "error " + std::to_string(error);
-  if (text) LocalFree(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
-  return message;
 }
 
 }  // namespace
@@ -75,7 +66,7 @@ bool PrepareSettingsFileForUpdate(std::string& reason) {
     SetFileAttributesA(folders.settingsFile.c_str(), FILE_ATTRIBUTE_NORMAL);
     return true;
   }
-  reason = SystemMessage(GetLastError());
+  reason = WindowsErrorText(GetLastError());
   return false;
 }
 

@@ -9,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "common/windows_error.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,18 +42,6 @@ std::string FolderOf(const std::string& path) {
 // unique name in the folder of `path`; MoveOver moves it over `path`,
 // replacing what is there.
 #ifdef _WIN32
-std::string WindowsErrorText(DWORD error) {
-  char text[512] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                      error, 0, text, sizeof text, nullptr);
-  std::string message(text, length);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
-    message.pop_back();
-  }
-  if (message.empty()) message = "error " + std::to_string(error);
-  return message;
-}
-
 FileReplaceResult CreateSiblingFile(const std::string& path, std::string& name, UniqueFile& file) {
   char buffer[MAX_PATH] = {};
   // GetTempFileNameA creates the file, so the name cannot be taken meanwhile.

@@ -1,6 +1,7 @@
 // The 80 ms maintenance pass of Timer1.
 #include <cstdint>
 
+#include "common/scope_exit.h"
 #include "glass/target_region.h"
 #include "protocol.h"
 #include "shell/region_watcher.h"
@@ -11,10 +12,6 @@
 namespace clarivex {
 
 namespace {
-// Set while a pass runs. Timer ticks are not delivered while the thread
-// waits in a send, so a pass should never start inside another; this refuses
-// one should it ever do.
-bool PassRunning = false;
 // Passes started; selects the passes that sweep.
 std::uint32_t TimerTicks = 0;
 
@@ -25,24 +22,19 @@ constexpr std::uint32_t kRecoveryEvery = 6;
 }  // namespace
 
 void TVitrio4XP::Timer1Timer() {
-  if (PassRunning || !Engine || EndingAbnormally()) return;
+  if (passRunning_ || !Engine || EndingAbnormally()) return;
   ++TimerTicks;
-  PassRunning = true;
-  try {
-    Engine->RefreshScreenCache();
-    Engine->RefreshFrames();
-    if (SweepDue(TimerTicks)) Engine->SweepFrames();
-    if (TimerTicks % kRecoveryEvery == 0) {
-      // A clip is only still wanted for a target that a frame decorates.
-      RetryTargetRegionRequests(
-          [this](HWND target, long request) { return request != REGION_CLIP_CAPTION || Engine->IsTracked(target); });
-      KeepRegionWatcher();
-    }
-  } catch (...) {
-    PassRunning = false;
-    throw;
+  passRunning_ = true;
+  const ScopeExit passEnded([this] { passRunning_ = false; });
+  Engine->RefreshScreenCache();
+  Engine->RefreshFrames();
+  if (SweepDue(TimerTicks)) Engine->SweepFrames();
+  if (TimerTicks % kRecoveryEvery == 0) {
+    // A clip is only still wanted for a target that a frame decorates.
+    RetryTargetRegionRequests(
+        [this](HWND target, long request) { return request != REGION_CLIP_CAPTION || Engine->IsTracked(target); });
+    KeepRegionWatcher();
   }
-  PassRunning = false;
 }
 
 }  // namespace clarivex

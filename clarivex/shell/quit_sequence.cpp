@@ -1,5 +1,6 @@
 // The quit sequence: the orderly end, which gives every decorated window its
 // own caption back before the program goes.
+#include "protocol.h"
 #include "shell/pump_messages.h"
 #include "shell/quit_dialog.h"
 #include "shell/vitrio4xp.h"
@@ -11,6 +12,14 @@ void TVitrio4XP::ShutDown() {
   // The sequence pumps messages: a second request that arrives meanwhile
   // must not start it again.
   if (shuttingDown_) return;
+  // Asked from inside the engine's work (a tray click handled while the
+  // engine or a maintenance pass waits in a send): that work is still on
+  // the stack and must not find its engine gone. The sequence runs once the
+  // thread is back in its message loop.
+  if ((Engine && Engine->Busy) || passRunning_) {
+    PostMessageA(Handle(), RegisterWindowMessageA(kQuitRequestMessage), 0, 0);
+    return;
+  }
   shuttingDown_ = true;
   // Each pause lets what the step before it set off be handled before the
   // next one: events already queued, the targets' answers and repaints as

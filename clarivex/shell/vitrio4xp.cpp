@@ -100,18 +100,9 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // The reply stays 0 whatever happens: the hook's send ignores it.
   // Once the quit sequence has begun, every frame is about to go: events
-  // change nothing any more. (Put back for later while the engine is busy,
-  // they would keep the sequence's message pumping busy for good.)
+  // change nothing any more.
   if (!Engine || EndingAbnormally() || Engine->Stopping) return;
   const HWND target = reinterpret_cast<HWND>(message.WParam);
-  // An event that arrives while the engine handles another (nested in one of
-  // its sends) would be dropped: the hook no longer waits for the engine, so
-  // the target goes on producing events meanwhile. Handle it once the engine
-  // is free, as a late event.
-  if (Engine->Busy) {
-    PostMessageA(Handle(), WM_FRAME_EVENT, message.WParam, message.LParam);
-    return;
-  }
   // Sent by another thread, or by the hook in this thread directly: as it
   // happens. Otherwise posted by a hook whose send timed out: late.
   const bool late = !InSendMessage() && GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId();
@@ -120,6 +111,8 @@ void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
                              IsZoomed(target) != FALSE, GetForegroundWindow() == target};
     message.LParam = EventForLateReport(static_cast<long>(message.LParam), now);
   }
+  // While the engine handles another event (this one arrived nested in one
+  // of its sends) it queues this one and handles it next.
   Engine->HandleWindowEvent(message);
 }
 

@@ -80,6 +80,10 @@ class TVitrio4XP : public forms::TForm {
  private:
   HookLibraryBinding binding_;
   bool shuttingDown_ = false;
+  // Set while a maintenance pass runs. Timer ticks are not delivered while
+  // the thread waits in a send, so a pass should never start inside another;
+  // this refuses one should it ever do.
+  bool passRunning_ = false;
   UniqueIcon icon_;
   // The watcher that gives the targets their regions back should this
   // process end without ShutDown (region_watcher.h).

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/scope_exit.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
 #include "tracking/adoption_rules.h"
@@ -38,19 +39,6 @@ bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size) {
 }
 
 namespace {
-
-// Runs an action when the scope is left, by return or by exception.
-template <typename Action>
-class ScopeExit {
- public:
-  explicit ScopeExit(Action action) : action_(std::move(action)) {}
-  ~ScopeExit() { action_(); }
-  ScopeExit(const ScopeExit&) = delete;
-  ScopeExit& operator=(const ScopeExit&) = delete;
-
- private:
-  Action action_;
-};
 
 BOOL CALLBACK CollectTopLevelWindow(HWND window, LPARAM windows) {
   reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
