@@ -90,6 +90,12 @@ class SettingsEditorTest : public ::testing::Test {
     }
   }
 
+  // The text of a message box the editor shows, for a failure's report.
+  std::string ShownMessage() const {
+    const HWND box = testing::FindTopLevel("#32770", nullptr, program_->Id());
+    return box ? " (the editor says: " + testing::MessageBoxText(box) + ")" : std::string();
+  }
+
   // Clicks "&Save" and waits until the file (the one beside the program when
   // none is named) differs from `before`.
   bool SaveAndWaitForChange(const std::string& before, std::string path = "") {
@@ -264,7 +270,7 @@ TEST_F(SettingsEditorTest, AConfirmedFontIsShownAndSaved) {
   testing::AnswerMessageBox(dialog, IDOK);
   EXPECT_TRUE(testing::PumpUntil([&] { return TextOf(editor_.fontLabel) == "Tahoma : 20"; }, 10000))
       << TextOf(editor_.fontLabel);
-  ASSERT_TRUE(SaveAndWaitForChange(""));
+  ASSERT_TRUE(SaveAndWaitForChange("")) << ShownMessage();
   EXPECT_EQ(ReadFileBytes(ConfigPath()), SavedFile(true, true, -1, "Tahoma", 20));
 }
 
@@ -308,7 +314,7 @@ TEST_P(SettingsEditorKeyTest, KeyReachesItsButton) {
   PressKeys(c.keys);
   if (c.saves) {
     EXPECT_TRUE(testing::PumpUntil([&] { return !ReadFileBytes(ConfigPath()).empty(); }, 10000))
-        << c.keys << " did not save";
+        << c.keys << " did not save" << ShownMessage();
     EXPECT_TRUE(testing::PumpUntil([&] { return testing::FindChild(editor_.form, "Static", "Settings saved.") != nullptr; },
                                    5000))
         << "a successful save says nothing";
