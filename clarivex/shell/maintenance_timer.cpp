@@ -22,6 +22,10 @@ constexpr std::uint32_t kRecoveryEvery = 6;
 }  // namespace
 
 void TVitrio4XP::Timer1Timer() {
+  if (quitRequested_) {
+    ShutDown();
+    return;
+  }
   if (passRunning_ || !Engine || EndingAbnormally()) return;
   ++TimerTicks;
   passRunning_ = true;

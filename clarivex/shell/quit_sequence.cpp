@@ -1,6 +1,5 @@
 // The quit sequence: the orderly end, which gives every decorated window its
 // own caption back before the program goes.
-#include "protocol.h"
 #include "shell/pump_messages.h"
 #include "shell/quit_dialog.h"
 #include "shell/vitrio4xp.h"
@@ -14,10 +13,10 @@ void TVitrio4XP::ShutDown() {
   if (shuttingDown_) return;
   // Asked from inside the engine's work (a tray click handled while the
   // engine or a maintenance pass waits in a send): that work is still on
-  // the stack and must not find its engine gone. The sequence runs once the
-  // thread is back in its message loop.
+  // the stack and must not find its engine gone. The next maintenance tick
+  // outside it runs the sequence.
   if ((Engine && Engine->Busy) || passRunning_) {
-    PostMessageA(Handle(), RegisterWindowMessageA(kQuitRequestMessage), 0, 0);
+    quitRequested_ = true;
     return;
   }
   shuttingDown_ = true;

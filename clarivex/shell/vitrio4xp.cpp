@@ -60,10 +60,10 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
   // meanwhile (a hurried second right click after "Settings...") must not
   // open a menu or the dialog, or the sequence would wait inside it.
   TrayIcon1->OnClick = [this] {
-    if (!shuttingDown_) TrayIcon1Click();
+    if (!shuttingDown_ && !quitRequested_) TrayIcon1Click();
   };
   TrayIcon1->OnContextMenu = [this] {
-    if (!shuttingDown_) TrayIcon1ContextMenu();
+    if (!shuttingDown_ && !quitRequested_) TrayIcon1ContextMenu();
   };
   TrayIcon1->SetVisible(true);
 

@@ -80,6 +80,9 @@ class TVitrio4XP : public forms::TForm {
  private:
   HookLibraryBinding binding_;
   bool shuttingDown_ = false;
+  // A quit asked for while engine work was under way: it waits for that
+  // work to end (ShutDown).
+  bool quitRequested_ = false;
   // Set while a maintenance pass runs. Timer ticks are not delivered while
   // the thread waits in a send, so a pass should never start inside another;
   // this refuses one should it ever do.
