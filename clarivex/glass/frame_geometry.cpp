@@ -80,6 +80,7 @@ void VitrioGlass::PlaceBackdropWindow(int index) {
 
 void VitrioGlass::Arrange(bool relayout) {
   if (relayout) {
+    StackRepairs.Renew();
     for (int i = 0; i < 4; ++i) {
       UpdateStrip(i, true);
       PlaceBackdropWindow(i);
@@ -100,6 +101,7 @@ void VitrioGlass::ShowFrame() {
     if (Blur) Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackShow);
   }
   Shown = true;
+  StackRepairs.Renew();
   ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
 }
 
@@ -233,6 +235,7 @@ void VitrioGlass::KeepStacking() {
   const bool foreground = GetForegroundWindow() == Target;
   if (foreground != StackedInFront) {
     StackedInFront = foreground;
+    StackRepairs.Renew();
     if (foreground) {
       BringForegroundTargetForward(Target);
       Arrange(false);
@@ -249,10 +252,11 @@ void VitrioGlass::KeepStacking() {
       w = GetWindow(w, GW_HWNDNEXT);
     } while (w && !IsWindowVisible(w));
     if (w != expected) {
-      Arrange(false);
+      if (StackRepairs.TakeRepair()) Arrange(false);
       return;
     }
   }
+  StackRepairs.OrderFound();
 }
 
 std::array<HWND, 8> VitrioGlass::FrameWindowsTopDown() const {

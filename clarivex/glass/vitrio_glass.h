@@ -20,6 +20,7 @@
 #include "glass/frame_interaction.h"
 #include "glass/frame_resources.h"
 #include "glass/my_vitrio_panel.h"
+#include "glass/stack_repair_budget.h"
 #include "glass/strip_layout.h"
 #include "win_handles.h"
 
@@ -140,6 +141,8 @@ class VitrioGlass {
   // The frame was stacked again since its target last became the
   // foreground window.
   bool StackedInFront = false;
+  // Repairs of the stacking that the window list may undo at once.
+  glass::StackRepairBudget StackRepairs;
   // The press, drag and button decisions of this frame.
   glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.
