@@ -8,12 +8,14 @@ namespace clarivex::glass {
 // stacking right after every repair (seen with a foreground target lying over
 // another decorated window), and repairing again on every refresh pass then
 // costs a stream of window moves, messages and server round trips for
-// nothing. So a frame is repaired at most kLimit times in a row without a
-// check finding its order right in between; a fresh reason to stack it (its
-// target shown, activated, moved or resized) renews the allowance.
+// nothing. So a frame is repaired at most kLimit times in a row (about a
+// second of 80 ms passes, time enough for a display that follows late)
+// without a check finding its order right in between; a fresh reason to
+// stack it (its target shown, activated, moved or resized) renews the
+// allowance.
 class StackRepairBudget {
  public:
-  static constexpr int kLimit = 3;
+  static constexpr int kLimit = 12;
 
   // The check found the frame in order.
   void OrderFound() { repairsInARow_ = 0; }

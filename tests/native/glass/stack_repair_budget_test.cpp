@@ -32,11 +32,16 @@ TEST_P(StackRepairBudgetTest, RepairsUntilTheAllowanceIsSpent) {
   EXPECT_EQ(repairs, c.repairs);
 }
 
+// The allowance spelled out: that many checks finding the frame out of
+// order, and as many repairs.
+const std::string kSpent(StackRepairBudget::kLimit, 'w');
+const std::string kRepaired(StackRepairBudget::kLimit, 'y');
+
 const BudgetCase kCases[] = {
-    {"a repair that holds is never refused", "wrwrwrwrwr", "yyyyy"},
-    {"repairs undone every pass stop after three", "wwwwww", "yyy---"},
-    {"an order found right renews the allowance", "wwwwrwww", "yyy-yyy"},
-    {"activation or a move renews it", "wwwwwnwwww", "yyy--yyy-"},
+    {"a repair that holds is never refused", "wrwrwrwrwr" + kSpent, "yyyyy" + kRepaired},
+    {"repairs undone every pass stop once the allowance is spent", kSpent + "www", kRepaired + "---"},
+    {"an order found right renews the allowance", kSpent + "wr" + kSpent, kRepaired + "-" + kRepaired},
+    {"activation or a move renews it", kSpent + "wwn" + kSpent + "w", kRepaired + "--" + kRepaired + "-"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passes, StackRepairBudgetTest, ::testing::ValuesIn(kCases));

@@ -100,6 +100,10 @@ class SettingsEditorTest : public ::testing::Test {
   // none is named) differs from `before`.
   bool SaveAndWaitForChange(const std::string& before, std::string path = "") {
     if (path.empty()) path = ConfigPath();
+    // As a user would, with the editor in front: a click posted while the
+    // activation was still moving back from a closed dialog was now and then
+    // lost.
+    BringToFront(editor_.form);
     Click(editor_.save);
     // A read while the file is being replaced may find nothing: wait for the new text.
     return testing::PumpUntil(
@@ -387,10 +391,8 @@ TEST_F(SettingsEditorTest, PointerRestingOnAnUnclearCaptionShowsItsExplanation) 
   for (const auto& c : cases) {
     ASSERT_NE(c.control, nullptr);
     const RECT r = testing::WindowRect(c.control);
-    testing::ChildProcess move("/usr/bin/xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
-                                   std::to_string((r.top + r.bottom) / 2),
-                               "", SW_HIDE);
-    move.WaitForExit(5000);
+    testing::RunXdotool("mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                        std::to_string((r.top + r.bottom) / 2));
     const bool shown = testing::PumpUntil(
         [&] {
           for (HWND tip : testing::TopLevelWindowsOf(program_->Id())) {
@@ -403,8 +405,7 @@ TEST_F(SettingsEditorTest, PointerRestingOnAnUnclearCaptionShowsItsExplanation) 
         5000);
     EXPECT_TRUE(shown) << "no explanation containing \"" << c.words << "\"";
     // Away from the control, so that the next one's tooltip starts anew.
-    testing::ChildProcess away("/usr/bin/xdotool mousemove 5 700", "", SW_HIDE);
-    away.WaitForExit(5000);
+    testing::RunXdotool("mousemove 5 700");
     testing::PumpFor(200);
   }
 }
@@ -445,7 +446,7 @@ TEST_F(SettingsEditorTest, ExclusionsAreAddedAndRemovedFromTheKeyboardAndSaved) 
   PressKeys("alt+n");
   ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) == edit; }, 5000)) << "Alt+N missed the name box";
   // Typed as a user types; the next key waits until the name is there.
-  testing::ChildProcess typing("/usr/bin/xdotool type --delay 40 puppet.exe", "", SW_HIDE);
+  testing::RunXdotool("type --delay 40 puppet.exe");
   ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(edit) == "puppet.exe"; }, 10000)) << TextOf(edit);
   // Enter in the name box adds the name; it saves nothing yet.
   const std::string unsaved = ReadFileBytes(ConfigPath());

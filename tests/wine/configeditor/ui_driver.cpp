@@ -1,5 +1,6 @@
 #include "ui_driver.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -98,14 +99,19 @@ std::string TextOf(HWND window) {
 
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
-void PressKeys(const std::string& keys) {
-  testing::ChildProcess xdotool("/usr/bin/xdotool key --delay 20 " + keys, "", SW_HIDE);
-  xdotool.WaitForExit(5000);
-}
+void PressKeys(const std::string& keys) { testing::RunXdotool("key --delay 20 " + keys); }
 
 bool BringToFront(HWND form) {
   SetForegroundWindow(form);
-  return testing::PumpUntil([form] { return GetForegroundWindow() == form; }, 5000);
+  if (!testing::PumpUntil([form] { return GetForegroundWindow() == form; }, 5000)) return false;
+  // Wine's window list can name the form foreground while the request that
+  // gives its X window the keyboard still waits in the editor's X queue;
+  // keys typed meanwhile reach the window that had it. Wait until the
+  // display agrees (Wine names each top-level window's X window in a
+  // property).
+  const auto xWindow = reinterpret_cast<std::uintptr_t>(GetPropA(form, "__wine_x11_whole_window"));
+  if (xWindow == 0) return true;
+  return testing::RunXdotool("windowfocus --sync " + std::to_string(xWindow), 5000);
 }
 
 HWND FocusOf(HWND form) {

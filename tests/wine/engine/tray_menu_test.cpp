@@ -65,9 +65,7 @@ bool ClickInto(HWND target) {
         break;
       }
     }
-    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1",
-                       "", SW_HIDE);
-    click.WaitForExit(5000);
+    testing::RunXdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
     if (testing::PumpUntil([&] { return GetForegroundWindow() == target; }, 2000)) return true;
   }
   return false;
@@ -93,10 +91,7 @@ class TrayMenuTest : public ::testing::Test {
   static void RightClickTrayIcon() {
     const std::optional<POINT> icon = testing::FirstTrayIcon();
     if (!icon) return;
-    ChildProcess click("/usr/bin/xdotool mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) +
-                           " click 3",
-                       "", SW_HIDE);
-    click.WaitForExit(5000);
+    testing::RunXdotool("mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) + " click 3");
   }
 
   // Right-clicks the tray icon with the real pointer and chooses the item

@@ -24,10 +24,7 @@ using testing::ClarivexSession;
 // Real pointer input on the X display. Wine routes it exactly as a user's
 // hand would; input injected with SendInput does not reach layered windows
 // under Wine.
-void XdoTool(const std::string& arguments) {
-  ChildProcess xdotool("/usr/bin/xdotool " + arguments, "", SW_HIDE);
-  xdotool.WaitForExit(5000);
-}
+void XdoTool(const std::string& arguments) { testing::RunXdotool(arguments); }
 void MoveTo(int x, int y) {
   XdoTool("mousemove " + std::to_string(x) + " " + std::to_string(y));
   // The frame handles at most one move per 30 ms.
@@ -506,10 +503,13 @@ TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers
     return GetPixel(screen.get(), p.x, p.y);
   };
 
-  MoveTo(t.left + 30, t.bottom - 20);  // the target's client area, clear of the other window
+  const POINT click{t.left + 30, t.bottom - 20};  // the target's client area, clear of the other window
+  MoveTo(click.x, click.y);
   Button(Press::LeftDown);
   Button(Press::LeftUp);
-  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 6000));
+  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 6000))
+      << "the click went to " << testing::ClassName(GetAncestor(WindowFromPoint(click), GA_ROOT))
+      << "; the foreground window is " << testing::ClassName(GetForegroundWindow());
 
   std::vector<HWND> expected;
   for (int i = 3; i >= 0; --i) {

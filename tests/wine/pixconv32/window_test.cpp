@@ -138,8 +138,7 @@ TEST_F(ConverterWindow, AFailedWriteShowsTheErrorLeavesNoFileAndKeepsTheWindow) 
 TEST_F(ConverterWindow, EscapeClosesTheWindow) {
   SetForegroundWindow(form);
   ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form; }, kTimeoutMs));
-  ChildProcess escape("/usr/bin/xdotool key Escape", "", SW_HIDE);
-  escape.WaitForExit(kTimeoutMs);
+  clarivex::testing::RunXdotool("key Escape");
   EXPECT_TRUE(converter->WaitForExit(kTimeoutMs).has_value()) << "Escape left the window open";
   form = nullptr;
 }

@@ -41,6 +41,20 @@ std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) {
   return code;
 }
 
+bool RunXdotool(const std::string& arguments, DWORD timeoutMs) {
+  // The shell leaves a marker file once xdotool has ended; /tmp is Z:\tmp
+  // for the Windows side.
+  static int counter = 0;
+  const std::string name = "clarivex-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+  const std::string marker = "Z:\\tmp\\" + name;
+  DeleteFileA(marker.c_str());
+  ChildProcess shell("/bin/sh -c \"/usr/bin/xdotool " + arguments + "; touch /tmp/" + name + "\"", "", SW_HIDE);
+  const bool finished =
+      PumpUntil([&] { return GetFileAttributesA(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+  DeleteFileA(marker.c_str());
+  return finished;
+}
+
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
   for (;;) {

@@ -43,6 +43,14 @@ class ChildProcess {
   DWORD id_ = 0;
 };
 
+// Runs xdotool on the X display with these arguments (real pointer and
+// keyboard input, routed by Wine exactly as a user's hand would be) and
+// returns once it has finished, or false after timeoutMs. Wine starts a Unix
+// program without a process handle to wait on, so without this wait the
+// input of two calls could overtake each other or arrive after the test has
+// moved on.
+bool RunXdotool(const std::string& arguments, DWORD timeoutMs = 10000);
+
 // Processes this thread's messages until the condition holds or the time is
 // up; returns the condition's last value.
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs);
