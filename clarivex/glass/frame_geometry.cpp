@@ -227,12 +227,12 @@ void VitrioGlass::CloseFrame(bool restoreRegion) {
   PostMessageA(Target, WM_PAINT, 0, 0);
 }
 
-void VitrioGlass::KeepStacking() {
+void VitrioGlass::KeepStacking(const WindowList& windows) {
   if (!Shown || Closing || !IsWindowVisible(Target)) return;
   // Once after each activation the whole frame is stacked again: the
   // activation is reported before the target has come forward, when the
   // display could not yet be brought in line with it.
-  const bool foreground = GetForegroundWindow() == Target;
+  const bool foreground = windows.Foreground() == Target;
   if (foreground != StackedInFront) {
     StackedInFront = foreground;
     StackRepairs.Renew();
@@ -245,16 +245,9 @@ void VitrioGlass::KeepStacking() {
   // The frame's visible windows must follow the target (or, pinned, lie
   // just above it) in exactly this order; anything else is restacked.
   const std::array<HWND, 8> below = FrameWindowsTopDown();
-  HWND w = Target;
-  for (HWND expected : below) {
-    if (!expected || !IsWindowVisible(expected)) continue;
-    do {
-      w = GetWindow(w, GW_HWNDNEXT);
-    } while (w && !IsWindowVisible(w));
-    if (w != expected) {
-      if (StackRepairs.TakeRepair()) Arrange(false);
-      return;
-    }
+  if (!windows.VisibleBelowAre(Target, below.data(), below.size())) {
+    if (StackRepairs.TakeRepair()) Arrange(false);
+    return;
   }
   StackRepairs.OrderFound();
 }

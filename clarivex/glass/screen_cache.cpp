@@ -51,7 +51,22 @@ void ScreenCache::RecomputeCell(int column, int row) {
 
 void ScreenCache::DesktopSource::Capture(int x, int y, glass::PixelView into) {
   forms::TBitmap& target = into.data == cache_.ProbeView().data ? *cache_.ProbeBmp : *cache_.WorkBmp;
-  BitBlt(target.Canvas().Handle(), 0, 0, into.width, into.height, cache_.DesktopDC.get(), x, y, SRCCOPY);
+  // Only the screen itself is read; the margin of a cell at the screen's
+  // edge reads black past it. Wine answers a read that reaches past the
+  // edge with black throughout, the on-screen part included: cells along
+  // the edges then blurred black and, never matching their probes, were
+  // captured again on every pass.
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min(x + into.width, cache_.ScreenWidth);
+  const int bottom = std::min(y + into.height, cache_.ScreenHeight);
+  if (left != x || top != y || right != x + into.width || bottom != y + into.height) {
+    glass::FillPixels(into, 0, 0, into.width, into.height, 0);
+  }
+  if (right > left && bottom > top) {
+    BitBlt(target.Canvas().Handle(), left - x, top - y, right - left, bottom - top, cache_.DesktopDC.get(), left, top,
+           SRCCOPY);
+  }
   GdiFlush();  // the blur reads the pixels right after
 }
 

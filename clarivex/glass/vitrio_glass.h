@@ -22,6 +22,7 @@
 #include "glass/my_vitrio_panel.h"
 #include "glass/stack_repair_budget.h"
 #include "glass/strip_layout.h"
+#include "glass/window_list.h"
 #include "win_handles.h"
 
 namespace clarivex {
@@ -80,8 +81,9 @@ class VitrioGlass {
   void CloseFrame(bool restoreRegion = true);
   // Restacks the frame when its windows no longer lie directly below the
   // target in their order (another program's restack, or Wine's display
-  // stacking read back into the window list).
-  void KeepStacking();
+  // stacking read back into the window list), as the pass's window list
+  // shows them.
+  void KeepStacking(const WindowList& windows);
 
   // Mouse handlers of every strip and backdrop (frame_mouse.cpp).
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);

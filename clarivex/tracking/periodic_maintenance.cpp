@@ -21,6 +21,13 @@ constexpr std::uint32_t kRestackPass = 2;
 // find as well, so it costs next to nothing.
 constexpr std::uint32_t kSecondButtonSyncPass = 7;
 
+// The checks that make up for changes no event reported (place and size,
+// stacking, caption buttons, title) ask the target's process or the window
+// server, which is what a pass costs when nothing happens. The frame of the
+// foreground window, the one being worked with, is checked on every pass;
+// the others take turns, each on every fourth pass (a third of a second).
+constexpr std::uint32_t kBackstopEvery = 4;
+
 }  // namespace
 
 void ClarivexWM::RefreshScreenCache() {
@@ -42,21 +49,25 @@ void ClarivexWM::RefreshScreenCache() {
 }
 
 void ClarivexWM::RefreshFrames() {
+  const WindowList windows = WindowList::Now();
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     // Nested events may append frames while a call below waits on a target,
     // but never delete one, so this pointer stays valid for the body.
     VitrioGlass* frame = Frames[i].get();
     if (RefreshPass_ == kRestackPass) frame->Arrange(false);
     if (RefreshPass_ == kSecondButtonSyncPass) frame->SyncCaptionButtons();
+    const bool backstop = frame->Target == windows.Foreground() || (RefreshPass_ + i) % kBackstopEvery == 0;
     // A change of place or size that no event reported is caught here.
-    if (frame->Shown && !frame->Closing) {
+    if (backstop && frame->Shown && !frame->Closing) {
       frame->FollowTargetResize();
-      frame->KeepStacking();
+      frame->KeepStacking(windows);
     }
     frame->EndLostDrag();
     for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip);
-    frame->SyncCaptionButtons();
-    if ((i & 3) == 0) frame->SyncTitle();
+    if (backstop) {
+      frame->SyncCaptionButtons();
+      frame->SyncTitle();
+    }
   }
   ++RefreshPass_;
 }
