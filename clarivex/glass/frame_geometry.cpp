@@ -172,8 +172,9 @@ void VitrioGlass::FollowTargetMove() {
   }
 }
 
-void VitrioGlass::SyncCaptionButtons() {
-  const LONG_PTR style = GetWindowLongPtrA(Target, GWL_STYLE);
+void VitrioGlass::SyncCaptionButtons() { SyncCaptionButtons(GetWindowLongPtrA(Target, GWL_STYLE)); }
+
+void VitrioGlass::SyncCaptionButtons(LONG_PTR style) {
   const bool maximise = (style & WS_MAXIMIZEBOX) != 0;
   const bool minimise = (style & WS_MINIMIZEBOX) != 0;
   const bool changed =
@@ -185,6 +186,16 @@ void VitrioGlass::SyncCaptionButtons() {
 
 void VitrioGlass::SyncTitle() {
   if (!Shown) return;
+  // The title the window server holds costs one request; the text the
+  // target's window procedure answers costs a message to its process and
+  // back. So the target is asked only when the held title changed since it
+  // was last asked (a title set past the window server is reported as an
+  // event instead).
+  wchar_t held[256] = L"";
+  InternalGetWindowText(Target, held, 256);
+  if (HeldTitleRead && HeldTitle == held) return;
+  HeldTitle = held;
+  HeldTitleRead = true;
   TitleScratch[0] = '\0';
   GetWindowTextA(Target, TitleScratch, 255);
   if (std::strcmp(TitleScratch, Title) == 0) return;
@@ -227,8 +238,8 @@ void VitrioGlass::CloseFrame(bool restoreRegion) {
   PostMessageA(Target, WM_PAINT, 0, 0);
 }
 
-void VitrioGlass::KeepStacking(const WindowList& windows) {
-  if (!Shown || Closing || !IsWindowVisible(Target)) return;
+void VitrioGlass::KeepStacking(const WindowList& windows, bool targetVisible) {
+  if (!Shown || Closing || !targetVisible) return;
   // Once after each activation the whole frame is stacked again: the
   // activation is reported before the target has come forward, when the
   // display could not yet be brought in line with it.
@@ -242,6 +253,7 @@ void VitrioGlass::KeepStacking(const WindowList& windows) {
       return;
     }
   }
+  if (!windows.HasOrder()) return;
   // The frame's visible windows must follow the target (or, pinned, lie
   // just above it) in exactly this order; anything else is restacked.
   const std::array<HWND, 8> below = FrameWindowsTopDown();

@@ -113,7 +113,7 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
 }
 
-void VitrioGlass::UpdateBackdrop(int index) {
+void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
   if (!Shown || !Blur || index < 0 || index > 3 || !Backdrops[index]) return;
   if (!BackdropBmps[index]) return;
   MyVitrioPanel& backdrop = *Backdrops[index];
@@ -137,7 +137,7 @@ void VitrioGlass::UpdateBackdrop(int index) {
       BackdropCopied[index] = stamp;
     }
   }
-  if (index == glass::kCaptionStrip) FollowTargetResize();
+  if (index == glass::kCaptionStrip && followTarget) FollowTargetResize();
   Backdrops[index]->PanelBmp = &bitmap;
   // Every pass refreshes every backdrop; drawing one onto the screen is what
   // costs, so only a backdrop whose picture or place changed is drawn.

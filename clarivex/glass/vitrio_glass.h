@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "bitmap.h"
 #include "component.h"
@@ -52,7 +53,9 @@ class VitrioGlass {
 
   // Painting (frame_painting.cpp).
   void UpdateStrip(int index, bool redraw);
-  void UpdateBackdrop(int index);
+  // followTarget: the caption's backdrop first catches up with a change of
+  // the target's place or size (FollowTargetResize).
+  void UpdateBackdrop(int index, bool followTarget = true);
   void DrawCaptionButtons(forms::TBitmap* stripBmp);
   void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
   int ButtonSpriteRow(int state) const;
@@ -72,6 +75,8 @@ class VitrioGlass {
   // to change there is drawn anew.
   void FollowTargetMove();
   void SyncCaptionButtons();
+  // The same with the target's style already read.
+  void SyncCaptionButtons(LONG_PTR targetStyle);
   void SyncTitle();
   void PlaceBackdrop(int index);
   void MakeNoActivate(HWND window);
@@ -83,7 +88,9 @@ class VitrioGlass {
   // target in their order (another program's restack, or Wine's display
   // stacking read back into the window list), as the pass's window list
   // shows them.
-  void KeepStacking(const WindowList& windows);
+  // Without the window list's order (a pass that does not read it), only
+  // the target's activation is followed.
+  void KeepStacking(const WindowList& windows, bool targetVisible);
 
   // Mouse handlers of every strip and backdrop (frame_mouse.cpp).
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
@@ -130,6 +137,10 @@ class VitrioGlass {
   int LastStates[3] = {-1, -1, -1};
   char TitleScratch[256] = "";
   char ShownTitle[256] = "";
+  // The title as the window server held it when SyncTitle last asked the
+  // target for its text.
+  std::wstring HeldTitle;
+  bool HeldTitleRead = false;
   int RestackCount = 0;
   // The caption strip lies in the work area over the top of the target (a
   // maximised target, or one against the top of the screen).

@@ -10,9 +10,15 @@ BOOL CALLBACK WindowList::Collect(HWND window, LPARAM list) {
 }
 
 WindowList WindowList::Now() {
+  WindowList list = ForegroundOnly();
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&list));
+  list.hasOrder_ = true;
+  return list;
+}
+
+WindowList WindowList::ForegroundOnly() {
   WindowList list;
   list.foreground_ = GetForegroundWindow();
-  EnumWindows(Collect, reinterpret_cast<LPARAM>(&list));
   return list;
 }
 

@@ -12,14 +12,18 @@ namespace clarivex {
 // Read once per pass and shared by every frame: the foreground window and
 // the top-level windows from top to bottom. Each GetWindow or
 // GetForegroundWindow is a round trip to the window server under Wine, and
-// per frame and pass they were most of the engine's idle cost; the whole
-// list is one.
+// per frame and pass they were most of the engine's idle cost. Reading the
+// whole list costs about one round trip per window of other programs, so
+// passes that check no stacking do without it.
 class WindowList {
  public:
   // Reads the list now.
   static WindowList Now();
+  // The foreground window alone, without the order.
+  static WindowList ForegroundOnly();
 
   HWND Foreground() const { return foreground_; }
+  bool HasOrder() const { return hasOrder_; }
 
   // Whether the visible windows directly below `window` are exactly
   // `expected` in order (null entries and hidden windows of `expected` are
@@ -30,6 +34,7 @@ class WindowList {
   static BOOL CALLBACK Collect(HWND window, LPARAM list);
 
   HWND foreground_ = nullptr;
+  bool hasOrder_ = false;
   std::vector<HWND> topDown_;
   std::unordered_map<HWND, std::size_t> position_;
 };

@@ -26,6 +26,8 @@ constexpr std::uint32_t kSecondButtonSyncPass = 7;
 // server, which is what a pass costs when nothing happens. The frame of the
 // foreground window, the one being worked with, is checked on every pass;
 // the others take turns, each on every fourth pass (a third of a second).
+// The stacking of all frames is checked together on every fourth pass, from
+// one reading of the window list.
 constexpr std::uint32_t kBackstopEvery = 4;
 
 }  // namespace
@@ -38,8 +40,10 @@ void ClarivexWM::RefreshScreenCache() {
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     VitrioGlass& frame = *Frames[i];
     if (frame.Closing) continue;
-    RECT r;
-    if (!GetWindowRect(frame.Target, &r)) continue;
+    // Where the frame last found its target: events and the frame's own
+    // checks keep it current, and asking the target's place again here for
+    // every frame on every pass would double what an idle pass costs.
+    const RECT& r = frame.TargetRect;
     for (const auto& strip : glass::FrameMarkRegions({r.left, r.top, r.right, r.bottom})) {
       Cache->MarkRegion(strip.x1, strip.y1, strip.x2, strip.y2);
     }
@@ -49,7 +53,8 @@ void ClarivexWM::RefreshScreenCache() {
 }
 
 void ClarivexWM::RefreshFrames() {
-  const WindowList windows = WindowList::Now();
+  const bool stackingPass = RefreshPass_ % kBackstopEvery == 0;
+  const WindowList windows = stackingPass ? WindowList::Now() : WindowList::ForegroundOnly();
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     // Nested events may append frames while a call below waits on a target,
     // but never delete one, so this pointer stays valid for the body.
@@ -57,15 +62,18 @@ void ClarivexWM::RefreshFrames() {
     if (RefreshPass_ == kRestackPass) frame->Arrange(false);
     if (RefreshPass_ == kSecondButtonSyncPass) frame->SyncCaptionButtons();
     const bool backstop = frame->Target == windows.Foreground() || (RefreshPass_ + i) % kBackstopEvery == 0;
-    // A change of place or size that no event reported is caught here.
-    if (backstop && frame->Shown && !frame->Closing) {
-      frame->FollowTargetResize();
-      frame->KeepStacking(windows);
+    // One request answers both whether the target is still shown and which
+    // caption buttons it has.
+    const LONG_PTR style = backstop || stackingPass ? GetWindowLongPtrA(frame->Target, GWL_STYLE) : 0;
+    if (frame->Shown && !frame->Closing) {
+      // A change of place or size that no event reported is caught here.
+      if (backstop) frame->FollowTargetResize();
+      if (backstop || stackingPass) frame->KeepStacking(windows, (style & WS_VISIBLE) != 0);
     }
     frame->EndLostDrag();
-    for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip);
+    for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip, /*followTarget=*/false);
     if (backstop) {
-      frame->SyncCaptionButtons();
+      frame->SyncCaptionButtons(style);
       frame->SyncTitle();
     }
   }
@@ -79,7 +87,9 @@ void ClarivexWM::SweepFrames() {
     removed = false;
     for (std::size_t i = 0; i < Frames.size(); ++i) {
       VitrioGlass* frame = Frames[i].get();
-      if (!frame->Closing && IsWindow(frame->Target) && IsWindowVisible(frame->Target)) continue;
+      // A top-level window is visible when its style says so; a window gone
+      // has no style. One request instead of two per frame.
+      if (!frame->Closing && (GetWindowLongPtrA(frame->Target, GWL_STYLE) & WS_VISIBLE) != 0) continue;
       frame->HideFrame();
       // A target minimised and restored before this sweep already has a new
       // frame, whose clipping must stay.
