@@ -154,6 +154,9 @@ class VitrioGlass {
   // The frame was stacked again since its target last became the
   // foreground window.
   bool StackedInFront = false;
+  // Whether the target was shown when the maintenance pass last looked (a
+  // target gone counts as hidden).
+  bool TargetShown = true;
   // Repairs of the stacking that the window list may undo at once.
   glass::StackRepairBudget StackRepairs;
   // The press, drag and button decisions of this frame.

@@ -25,10 +25,10 @@ constexpr std::uint32_t kSecondButtonSyncPass = 7;
 // stacking, caption buttons, title) ask the target's process or the window
 // server, which is what a pass costs when nothing happens. The frame of the
 // foreground window, the one being worked with, is checked on every pass;
-// the others take turns, each on every fourth pass (a third of a second).
-// The stacking of all frames is checked together on every fourth pass, from
+// the others take turns, each on every sixth pass (about half a second).
+// The stacking of all frames is checked together on every sixth pass, from
 // one reading of the window list.
-constexpr std::uint32_t kBackstopEvery = 4;
+constexpr std::uint32_t kBackstopEvery = 6;
 
 }  // namespace
 
@@ -64,11 +64,17 @@ void ClarivexWM::RefreshFrames() {
     const bool backstop = frame->Target == windows.Foreground() || (RefreshPass_ + i) % kBackstopEvery == 0;
     // One request answers both whether the target is still shown and which
     // caption buttons it has.
-    const LONG_PTR style = backstop || stackingPass ? GetWindowLongPtrA(frame->Target, GWL_STYLE) : 0;
+    LONG_PTR style = 0;
+    if (backstop) {
+      style = GetWindowLongPtrA(frame->Target, GWL_STYLE);
+      // A top-level window is visible when its style says so (a window gone
+      // has no style); the stacking check goes by what was seen here.
+      frame->TargetShown = (style & WS_VISIBLE) != 0;
+    }
     if (frame->Shown && !frame->Closing) {
       // A change of place or size that no event reported is caught here.
       if (backstop) frame->FollowTargetResize();
-      if (backstop || stackingPass) frame->KeepStacking(windows, (style & WS_VISIBLE) != 0);
+      if (backstop || stackingPass) frame->KeepStacking(windows, frame->TargetShown);
     }
     frame->EndLostDrag();
     for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip, /*followTarget=*/false);
