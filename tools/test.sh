@@ -29,8 +29,8 @@ bash tools/fuzz.sh
 echo "== Windows tests under Wine"
 source tools/wine-session.sh
 wine_session_start "$PWD/build/win64/wineprefix"
-# Real windows, real pointer input and a shared desktop under Wine: a test
-# that fails gets one more run before it counts as failed.
-ctest --preset win64 --repeat until-pass:2 </dev/null
+# Real windows and real pointer input on a shared desktop; every test waits
+# for what it checks, so a failure counts the first time.
+ctest --preset win64 </dev/null
 
 echo "== all tests passed in $(( $(date +%s) - start )) s"
