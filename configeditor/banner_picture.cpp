@@ -1,6 +1,6 @@
 #include "configeditor/banner_picture.h"
 
-#include "common/art/pictures.h"
+#include "forms/art/pictures.h"
 #include "forms/canvas.h"
 
 namespace clarivex::config {

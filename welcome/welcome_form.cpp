@@ -1,6 +1,6 @@
 #include "welcome/welcome_form.h"
 
-#include "common/art/pictures.h"
+#include "forms/art/pictures.h"
 #include "common/protocol.h"
 
 namespace clarivex::welcome {

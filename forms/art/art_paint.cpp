@@ -1,4 +1,4 @@
-#include "common/art/art_paint.h"
+#include "forms/art/art_paint.h"
 
 #include <algorithm>
 #include <cmath>

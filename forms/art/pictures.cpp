@@ -1,9 +1,9 @@
-#include "common/art/pictures.h"
+#include "forms/art/pictures.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/art/art_paint.h"
+#include "forms/art/art_paint.h"
 
 namespace clarivex::art {
 namespace {
