@@ -70,7 +70,16 @@ class SettingsEditorTest : public ::testing::Test {
     const std::string exe = folder_.File("ClarivexConfig.exe");
     ASSERT_TRUE(CopyFileA(testing::ProgramPath("ClarivexConfig.exe").c_str(), exe.c_str(), FALSE));
     program_ = std::make_unique<testing::ChildProcess>("\"" + exe + "\"", elsewhere_.Path());
-    ASSERT_TRUE(program_->Started());
+    if (!program_->Started()) {
+      // Once in some hundred starts Wine refused to start the copy made the
+      // moment before (cause not found): a second start after a pause tells
+      // that apart from an editor that cannot start at all.
+      const DWORD firstError = program_->StartError();
+      testing::PumpFor(500);
+      program_ = std::make_unique<testing::ChildProcess>("\"" + exe + "\"", elsewhere_.Path());
+      ASSERT_TRUE(program_->Started()) << "CreateProcess failed twice, with errors " << firstError << " and "
+                                       << program_->StartError();
+    }
     editor_.form = WaitForShownForm(*program_, "TForm1");
     ASSERT_NE(editor_.form, nullptr) << "no editor window";
     EXPECT_EQ(TextOf(editor_.form), "Clarivex Setting");

@@ -20,6 +20,8 @@ ChildProcess::ChildProcess(const std::string& commandLine, const std::string& wo
     CloseHandle(info.hThread);
     id_ = info.dwProcessId;
     WaitForInputIdle(info.hProcess, 5000);
+  } else {
+    startError_ = GetLastError();
   }
 }
 

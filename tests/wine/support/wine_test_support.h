@@ -32,6 +32,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return static_cast<bool>(process_); }
+  // Why CreateProcess failed (0 when it did not).
+  DWORD StartError() const { return startError_; }
   DWORD Id() const { return id_; }
   HANDLE Handle() const { return process_.get(); }
   // The exit code once the process has ended within the time, else nothing.
@@ -41,6 +43,7 @@ class ChildProcess {
  private:
   UniqueKernelHandle process_;
   DWORD id_ = 0;
+  DWORD startError_ = 0;
 };
 
 // Runs xdotool on the X display with these arguments (real pointer and
