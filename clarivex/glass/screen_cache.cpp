@@ -1,6 +1,5 @@
 #include "glass/screen_cache.h"
 
-#include <algorithm>
 
 #include "forms/pixel_buffer_bmp.h"
 #include "canvas.h"
@@ -52,20 +51,15 @@ void ScreenCache::RecomputeCell(int column, int row) {
 void ScreenCache::DesktopSource::Capture(int x, int y, glass::PixelView into) {
   forms::TBitmap& target = into.data == cache_.ProbeView().data ? *cache_.ProbeBmp : *cache_.WorkBmp;
   // Only the screen itself is read; the margin of a cell at the screen's
-  // edge reads black past it. Wine answers a read that reaches past the
-  // edge with black throughout, the on-screen part included: cells along
-  // the edges then blurred black and, never matching their probes, were
-  // captured again on every pass.
-  const int left = std::max(x, 0);
-  const int top = std::max(y, 0);
-  const int right = std::min(x + into.width, cache_.ScreenWidth);
-  const int bottom = std::min(y + into.height, cache_.ScreenHeight);
-  if (left != x || top != y || right != x + into.width || bottom != y + into.height) {
-    glass::FillPixels(into, 0, 0, into.width, into.height, 0);
-  }
-  if (right > left && bottom > top) {
-    BitBlt(target.Canvas().Handle(), left - x, top - y, right - left, bottom - top, cache_.DesktopDC.get(), left, top,
-           SRCCOPY);
+  // edge is black past it. Read whole, cells along the edges blurred black
+  // under Wine and, never matching their probes, were captured again on
+  // every pass.
+  const glass::ScreenReadPart part =
+      glass::OnScreenPart(x, y, into.width, into.height, cache_.ScreenWidth, cache_.ScreenHeight);
+  if (!part.whole) glass::FillPixels(into, 0, 0, into.width, into.height, 0);
+  if (part.width > 0) {
+    BitBlt(target.Canvas().Handle(), part.intoX, part.intoY, part.width, part.height, cache_.DesktopDC.get(), part.x,
+           part.y, SRCCOPY);
   }
   GdiFlush();  // the blur reads the pixels right after
 }

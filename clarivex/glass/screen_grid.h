@@ -31,4 +31,29 @@ constexpr CellSpan CellsOf(int lo, int hi, int count) {
   return CellSpan{first, last};
 }
 
+// The part of a screen read (x, y, width, height) that lies on the screen,
+// and where it goes in the image read into. Nothing past the screen's edge
+// is read: Wine answers a read that reaches past the edge with black
+// throughout, the on-screen part included.
+struct ScreenReadPart {
+  int x, y, width, height;  // on the screen; width or height 0: nothing to read
+  int intoX, intoY;         // where its first pixel goes in the image
+  bool whole;               // the whole read lies on the screen
+};
+
+constexpr ScreenReadPart OnScreenPart(int x, int y, int width, int height, int screenWidth, int screenHeight) {
+  const int left = x > 0 ? x : 0;
+  const int top = y > 0 ? y : 0;
+  const int right = x + width < screenWidth ? x + width : screenWidth;
+  const int bottom = y + height < screenHeight ? y + height : screenHeight;
+  const bool any = right > left && bottom > top;
+  return ScreenReadPart{left,
+                        top,
+                        any ? right - left : 0,
+                        any ? bottom - top : 0,
+                        left - x,
+                        top - y,
+                        left == x && top == y && right == x + width && bottom == y + height};
+}
+
 }  // namespace clarivex::glass

@@ -520,3 +520,46 @@ TEST(ScreenCacheCore, ChecksCanLeaveAreasOut) {
 
 }  // namespace
 }  // namespace clarivex::glass
+
+namespace clarivex::glass {
+namespace {
+
+// A cell's capture with its 4-pixel margin on a 1920 x 1080 screen: only
+// the part on the screen is read, placed where it belongs in the block.
+struct ReadCase {
+  const char* what;
+  int x, y;
+  ScreenReadPart expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
+
+class OnScreenPartTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(OnScreenPartTest, ReadsOnlyTheScreen) {
+  const ReadCase& c = GetParam();
+  const ScreenReadPart part = OnScreenPart(c.x, c.y, 104, 104, 1920, 1080);
+  EXPECT_EQ(part.width, c.expected.width);
+  EXPECT_EQ(part.height, c.expected.height);
+  EXPECT_EQ(part.whole, c.expected.whole);
+  if (c.expected.width > 0) {
+    EXPECT_EQ(part.x, c.expected.x);
+    EXPECT_EQ(part.y, c.expected.y);
+    EXPECT_EQ(part.intoX, c.expected.intoX);
+    EXPECT_EQ(part.intoY, c.expected.intoY);
+  }
+}
+
+const ReadCase kReadCases[] = {
+    {"inside", 92, 188, {92, 188, 104, 104, 0, 0, true}},
+    {"past the left edge", -4, 188, {0, 188, 100, 104, 4, 0, false}},
+    {"past the top-left corner", -4, -4, {0, 0, 100, 100, 4, 4, false}},
+    {"past the right edge", 1916 - 96, 188, {1820, 188, 100, 104, 0, 0, false}},
+    {"past the bottom edge", 92, 1052, {92, 1052, 104, 28, 0, 0, false}},
+    {"wholly off the screen", 2000, 188, {0, 0, 0, 0, 0, 0, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Captures, OnScreenPartTest, ::testing::ValuesIn(kReadCases));
+
+}  // namespace
+}  // namespace clarivex::glass
