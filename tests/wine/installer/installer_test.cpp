@@ -86,6 +86,21 @@ bool Uninstall(const std::string& folder, const std::string& options) {
   return testing::PumpUntil([&] { return !Exists(folder + "uninstall.exe"); }, 30000);
 }
 
+// What a folder holds, one level deep, for a failure message.
+std::string FolderContents(const std::string& folder) {
+  std::string names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return "(nothing to list)";
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    names += " " + name + ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? "\\" : "");
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names.empty() ? "(empty)" : names;
+}
+
 std::string FileText(const std::string& path) {
   std::string text;
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -207,8 +222,16 @@ TEST(Installer, ChosenFolderAndRemovingTheSettingsLeaveNothing) {
   DeleteFileA(own.c_str());
   // The uninstaller runs on from a copy of itself after its own file is
   // gone: the folder empties a moment later.
-  EXPECT_TRUE(testing::PumpUntil([&] { return RemoveDirectoryA(folder.c_str()) != FALSE; }, 10000))
-      << "the uninstaller left more than the user's own file";
+  DWORD lastError = 0;
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        if (RemoveDirectoryA(folder.c_str())) return true;
+        lastError = GetLastError();
+        return false;
+      },
+      10000))
+      << "the uninstaller left more than the user's own file: the folder holds" << FolderContents(folder)
+      << " (RemoveDirectory error " << lastError << ")";
 }
 
 }  // namespace
