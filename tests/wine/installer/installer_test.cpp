@@ -221,11 +221,12 @@ TEST(Installer, ChosenFolderAndRemovingTheSettingsLeaveNothing) {
   EXPECT_TRUE(Exists(own));
   DeleteFileA(own.c_str());
   // The uninstaller runs on from a copy of itself after its own file is
-  // gone: the folder empties a moment later.
+  // gone: the folder empties a moment later, and the uninstaller's own
+  // removal of it may come after the user's file went.
   DWORD lastError = 0;
   EXPECT_TRUE(testing::PumpUntil(
       [&] {
-        if (RemoveDirectoryA(folder.c_str())) return true;
+        if (RemoveDirectoryA(folder.c_str()) || !Exists(folder)) return true;
         lastError = GetLastError();
         return false;
       },
