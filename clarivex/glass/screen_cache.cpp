@@ -1,5 +1,6 @@
 #include "glass/screen_cache.h"
 
+#include <algorithm>
 
 #include "forms/pixel_buffer_bmp.h"
 #include "canvas.h"
