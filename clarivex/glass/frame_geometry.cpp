@@ -86,12 +86,22 @@ void VitrioGlass::Arrange(bool relayout) {
       PlaceBackdropWindow(i);
     }
   }
+  RestackWindowList();
+  if (Shown) ShowOnWineDisplay();
+}
+
+void VitrioGlass::ShowOnWineDisplay() {
+  if (ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget())) {
+    StackRepairs.RaisedOnDisplay();
+  }
+}
+
+void VitrioGlass::RestackWindowList() {
   for (int i = 0; i < 4; ++i) {
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
     Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
   }
-  if (Shown) ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
 }
 
 void VitrioGlass::ShowFrame() {
@@ -102,7 +112,7 @@ void VitrioGlass::ShowFrame() {
   }
   Shown = true;
   StackRepairs.Renew();
-  ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget());
+  ShowOnWineDisplay();
 }
 
 void VitrioGlass::HideFrame() {
@@ -258,7 +268,11 @@ void VitrioGlass::KeepStacking(const WindowList& windows, bool targetVisible) {
   // just above it) in exactly this order; anything else is restacked.
   const std::array<HWND, 8> below = FrameWindowsTopDown();
   if (!windows.VisibleBelowAre(Target, below.data(), below.size())) {
-    if (StackRepairs.TakeRepair()) Arrange(false);
+    switch (StackRepairs.TakeRepair()) {
+      case glass::StackRepair::kNone: break;
+      case glass::StackRepair::kWholeFrame: Arrange(false); break;
+      case glass::StackRepair::kListOnly: RestackWindowList(); break;
+    }
     return;
   }
   StackRepairs.OrderFound();

@@ -173,6 +173,11 @@ class VitrioGlass {
   void PlaceBackdropWindow(int index);
   void SendRegionRequest(long request);
   bool TargetSizeChanged(RECT& now) const;
+  // Puts each strip below its anchor and each backdrop below its strip in
+  // the window list, and nothing else.
+  void RestackWindowList();
+  // Under Wine, makes the display show the frame's stacking.
+  void ShowOnWineDisplay();
   // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
   std::array<HWND, 8> FrameWindowsTopDown() const;
   // Strip 0 and backdrop 0 while the caption is pinned above the target.

@@ -10,15 +10,10 @@ BOOL CALLBACK WindowList::Collect(HWND window, LPARAM list) {
 }
 
 WindowList WindowList::Now() {
-  WindowList list = ForegroundOnly();
-  EnumWindows(Collect, reinterpret_cast<LPARAM>(&list));
-  list.hasOrder_ = true;
-  return list;
-}
-
-WindowList WindowList::ForegroundOnly() {
   WindowList list;
   list.foreground_ = GetForegroundWindow();
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&list));
+  list.hasOrder_ = true;
   return list;
 }
 

@@ -13,14 +13,19 @@ namespace clarivex {
 // the top-level windows from top to bottom. Each GetWindow or
 // GetForegroundWindow is a round trip to the window server under Wine, and
 // per frame and pass they were most of the engine's idle cost. Reading the
-// whole list costs about one round trip per window of other programs, so
-// passes that check no stacking do without it.
+// whole list takes one or two more; what costs is asking about the windows
+// in it, so only the frames due for a stacking check look at the order.
 class WindowList {
  public:
   // Reads the list now.
   static WindowList Now();
-  // The foreground window alone, without the order.
-  static WindowList ForegroundOnly();
+  // The same foreground window, without the order: for checks that only
+  // follow the activation.
+  WindowList WithoutOrder() const {
+    WindowList list;
+    list.foreground_ = foreground_;
+    return list;
+  }
 
   HWND Foreground() const { return foreground_; }
   bool HasOrder() const { return hasOrder_; }

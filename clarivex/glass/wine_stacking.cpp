@@ -24,11 +24,11 @@ bool RunningUnderWine() {
 
 void EnableWineStackingRepair(bool enabled) { RepairEnabled = enabled; }
 
-void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
+bool ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
                                const std::array<HWND, 2>& overTopDown) {
-  if (!RepairEnabled || !RunningUnderWine() || !IsWindow(target) || !IsWindowVisible(target)) return;
+  if (!RepairEnabled || !RunningUnderWine() || !IsWindow(target) || !IsWindowVisible(target)) return false;
   // A topmost target would drag non-topmost frame windows into its band.
-  if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
+  if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return false;
   // Only a target that no other ordinary window covers is repaired (the
   // active window, as a rule): with other programs' windows above it, their
   // raises race with ours on the display, and Wine reads the display's
@@ -36,7 +36,7 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
   std::vector<HWND> above;
   for (HWND w = GetWindow(target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
     if (!IsWindowVisible(w) || w == overTopDown[0] || w == overTopDown[1]) continue;
-    if (!(GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return;
+    if (!(GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return false;
     above.push_back(w);
   }
   for (auto it = frameTopDown.rbegin(); it != frameTopDown.rend(); ++it) {
@@ -47,6 +47,7 @@ void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
     if (*it && IsWindowVisible(*it)) Raise(*it);
   }
   for (HWND w : above) Raise(w);  // nearest first: bottom up
+  return true;
 }
 
 void BringForegroundTargetForward(HWND target) {

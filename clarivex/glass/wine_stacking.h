@@ -29,7 +29,16 @@ bool RunningUnderWine();
 // its target. A target with other ordinary windows above it is left alone.
 // overTopDown: frame windows that lie directly above the target (a caption
 // strip pinned over it), topmost first; they are raised after the target.
-void ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
+// Returns whether it raised anything.
+//
+// Each raise uncovers part of the raised window on the X display, and Wine
+// answers the exposure by moving that window, in the window list only,
+// above the first visible window that overlaps the uncovered part: a
+// backdrop lands above its own strip or above the target, while the display
+// keeps the raised order. Restacking the list alone afterwards (SetWindowPos
+// after a window changes nothing on the X display, so nothing is uncovered)
+// brings the two in line; raising again would start the same round anew.
+bool ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
                                const std::array<HWND, 2>& overTopDown = {});
 
 // Under Wine without a window manager, a window activated by a click on its

@@ -26,8 +26,11 @@ constexpr std::uint32_t kSecondButtonSyncPass = 7;
 // server, which is what a pass costs when nothing happens. The frame of the
 // foreground window, the one being worked with, is checked on every pass;
 // the others take turns, each on every sixth pass (about half a second).
-// The stacking of all frames is checked together on every sixth pass, from
-// one reading of the window list.
+// The window list is read once per pass for all frames: every frame follows
+// its target's activation on every pass (a target that loses the foreground
+// and wins it back between two of its turns must still be brought forward),
+// the foreground frame's stacking is checked on every pass, and the stacking
+// of all the others together on every sixth pass.
 constexpr std::uint32_t kBackstopEvery = 6;
 
 }  // namespace
@@ -54,14 +57,16 @@ void ClarivexWM::RefreshScreenCache() {
 
 void ClarivexWM::RefreshFrames() {
   const bool stackingPass = RefreshPass_ % kBackstopEvery == 0;
-  const WindowList windows = stackingPass ? WindowList::Now() : WindowList::ForegroundOnly();
+  const WindowList windows = WindowList::Now();
+  const WindowList foregroundOnly = windows.WithoutOrder();
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     // Nested events may append frames while a call below waits on a target,
     // but never delete one, so this pointer stays valid for the body.
     VitrioGlass* frame = Frames[i].get();
     if (RefreshPass_ == kRestackPass) frame->Arrange(false);
     if (RefreshPass_ == kSecondButtonSyncPass) frame->SyncCaptionButtons();
-    const bool backstop = frame->Target == windows.Foreground() || (RefreshPass_ + i) % kBackstopEvery == 0;
+    const bool foreground = frame->Target == windows.Foreground();
+    const bool backstop = foreground || (RefreshPass_ + i) % kBackstopEvery == 0;
     // One request answers both whether the target is still shown and which
     // caption buttons it has.
     LONG_PTR style = 0;
@@ -74,7 +79,7 @@ void ClarivexWM::RefreshFrames() {
     if (frame->Shown && !frame->Closing) {
       // A change of place or size that no event reported is caught here.
       if (backstop) frame->FollowTargetResize();
-      if (backstop || stackingPass) frame->KeepStacking(windows, frame->TargetShown);
+      frame->KeepStacking(foreground || stackingPass ? windows : foregroundOnly, frame->TargetShown);
     }
     frame->EndLostDrag();
     for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip, /*followTarget=*/false);

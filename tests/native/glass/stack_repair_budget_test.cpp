@@ -8,13 +8,25 @@ namespace clarivex::glass {
 namespace {
 
 // A history of refresh passes and events, one letter each: 'w' a check that
-// finds the frame out of order (the letter answered: repaired or not), 'r' a
-// check that finds it in order, 'n' a fresh reason to stack it.
+// finds the frame out of order (the letter answered: which repair), 'r' a
+// check that finds it in order, 'n' a fresh reason to stack it, 'd' the
+// frame raised on the display.
 struct BudgetCase {
   const char* what;
   std::string history;
-  std::string repairs;  // for each 'w' in order: 'y' repaired, '-' left alone
+  // For each 'w' in order: 'y' the whole frame repaired, 'l' the window list
+  // alone, '-' left alone.
+  std::string repairs;
 };
+
+char Letter(StackRepair repair) {
+  switch (repair) {
+    case StackRepair::kNone: return '-';
+    case StackRepair::kWholeFrame: return 'y';
+    case StackRepair::kListOnly: return 'l';
+  }
+  return '?';
+}
 
 void PrintTo(const BudgetCase& c, std::ostream* out) { *out << c.what; }
 
@@ -25,9 +37,10 @@ TEST_P(StackRepairBudgetTest, RepairsUntilTheAllowanceIsSpent) {
   StackRepairBudget budget;
   std::string repairs;
   for (char step : c.history) {
-    if (step == 'w') repairs += budget.TakeRepair() ? 'y' : '-';
+    if (step == 'w') repairs += Letter(budget.TakeRepair());
     if (step == 'r') budget.OrderFound();
     if (step == 'n') budget.Renew();
+    if (step == 'd') budget.RaisedOnDisplay();
   }
   EXPECT_EQ(repairs, c.repairs);
 }
@@ -42,6 +55,12 @@ const BudgetCase kCases[] = {
     {"repairs undone every pass stop once the allowance is spent", kSpent + "www", kRepaired + "---"},
     {"an order found right renews the allowance", kSpent + "wr" + kSpent, kRepaired + "-" + kRepaired},
     {"activation or a move renews it", kSpent + "wwn" + kSpent + "w", kRepaired + "--" + kRepaired + "-"},
+    // A whole-frame repair under Wine raises the frame ('w' then 'd').
+    {"after a raise only the list is repaired, once", "dwwdwwd", "lyly"},
+    {"an order found right after a raise forgets it", "drw", "y"},
+    {"a list repair counts against the allowance", std::string("dw") + std::string(StackRepairBudget::kLimit - 1, 'w') + "w",
+     "l" + std::string(StackRepairBudget::kLimit - 1, 'y') + "-"},
+    {"a spent allowance stays spent after a raise", kSpent + "dw", kRepaired + "-"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passes, StackRepairBudgetTest, ::testing::ValuesIn(kCases));
