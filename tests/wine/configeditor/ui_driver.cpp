@@ -102,8 +102,7 @@ void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 void PressKeys(const std::string& keys) { testing::RunXdotool("key --delay 20 " + keys); }
 
 bool BringToFront(HWND form) {
-  SetForegroundWindow(form);
-  if (!testing::PumpUntil([form] { return GetForegroundWindow() == form; }, 5000)) return false;
+  if (!testing::MakeForeground(form)) return false;
   // Wine's window list can name the form foreground while the request that
   // gives its X window the keyboard still waits in the editor's X queue;
   // keys typed meanwhile reach the window that had it. Wait until the

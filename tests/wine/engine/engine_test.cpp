@@ -304,13 +304,13 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
   // The glass shows what lies behind it, which may change a little
   // meanwhile: the buttons count as active while they look more like the
   // active ones than the inactive ones.
-  SetForegroundWindow(otherWindow);
+  ASSERT_TRUE(testing::MakeForeground(otherWindow));
   EXPECT_TRUE(testing::PumpUntil([&] { return ColourDistance(ScreenPixels(buttons), activeButtons) > 0; }, 3000))
       << "buttons kept their active look";
   testing::PumpFor(300);
   const auto inactiveButtons = ScreenPixels(buttons);
   ASSERT_GT(ColourDistance(inactiveButtons, activeButtons), 0u);
-  SetForegroundWindow(target);
+  ASSERT_TRUE(testing::MakeForeground(target));
   EXPECT_TRUE(testing::PumpUntil(
       [&] {
         const auto now = ScreenPixels(buttons);
@@ -533,8 +533,7 @@ TEST_F(EngineLifeTest, ExcludedApplicationsAreNeverDecorated) {
   EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(keptTarget).has_value(); }, 5000));
   // Events of the excluded window after the other's adoption change nothing.
   SetWindowPos(excludedTarget, nullptr, 110, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetForegroundWindow(excludedTarget);
-  EXPECT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == excludedTarget; }, 3000));
+  EXPECT_TRUE(testing::MakeForeground(excludedTarget));
   DWORD_PTR ignored = 0;
   SendMessageTimeoutA(session.ControlWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
   EXPECT_FALSE(testing::WindowRegionBox(excludedTarget).has_value()) << "an excluded application was decorated";

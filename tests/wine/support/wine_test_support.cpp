@@ -1,5 +1,6 @@
 #include "wine_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace clarivex::testing {
@@ -68,6 +69,17 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     if (condition()) return true;
     if (GetTickCount() - start > timeoutMs) return condition();
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+bool MakeForeground(HWND window, DWORD timeoutMs) {
+  constexpr DWORD kAskAgainEvery = 500;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    SetForegroundWindow(window);
+    const DWORD left = timeoutMs - std::min(timeoutMs, GetTickCount() - start);
+    if (PumpUntil([window] { return GetForegroundWindow() == window; }, std::min(left, kAskAgainEvery))) return true;
+    if (GetTickCount() - start >= timeoutMs) return false;
   }
 }
 

@@ -59,6 +59,12 @@ bool RunXdotool(const std::string& arguments, DWORD timeoutMs = 10000);
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 void PumpFor(DWORD milliseconds);
 
+// Makes window the foreground window and waits until it is. Wine hands the
+// foreground to whichever window its X focus events name, and an event
+// still on its way from an earlier activation can take it back a moment
+// later, so the request is made again while the window is not foreground.
+bool MakeForeground(HWND window, DWORD timeoutMs = 5000);
+
 // The first top-level window of that class (and title, when given) and, when
 // processId is not 0, of that process.
 HWND FindTopLevel(const std::string& className, const char* title = nullptr, DWORD processId = 0);
