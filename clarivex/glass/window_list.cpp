@@ -12,7 +12,11 @@ BOOL CALLBACK WindowList::Collect(HWND window, LPARAM list) {
 WindowList WindowList::Now() {
   WindowList list;
   list.foreground_ = GetForegroundWindow();
-  EnumWindows(Collect, reinterpret_cast<LPARAM>(&list));
+  // The same windows in the same order as EnumWindows, which under Wine
+  // asks the window server whether each window of another program still
+  // exists before passing it on: fifty round trips a pass with twenty
+  // programs open. A window gone meanwhile is harmless here.
+  EnumDesktopWindows(nullptr, Collect, reinterpret_cast<LPARAM>(&list));
   list.hasOrder_ = true;
   return list;
 }
