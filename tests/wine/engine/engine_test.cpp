@@ -274,8 +274,8 @@ std::uint64_t ColourDistance(const std::vector<std::uint32_t>& a, const std::vec
 
 // The caption strip shows the target's title, and in its buttons whether the
 // target is active; both follow the target's own events. The title event
-// comes before the target stores its text, and the periodic title check only
-// covers every fourth frame: the new title must show all the same.
+// comes before the target stores its text, and the periodic title check
+// reaches a frame only now and then: the new title must show all the same.
 TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
   auto other = StartPuppet("OtherWindow", "--rect 620 420 300 200");
   HWND otherWindow = PuppetWindow(*other, "OtherWindow");
