@@ -61,8 +61,19 @@ FileReplaceResult MoveOver(const std::string& from, const std::string& to) {
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
     return Failed(FileReplaceStep::ReplaceTarget, WindowsErrorText(ERROR_ACCESS_DENIED));
   }
-  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
-  return Failed(FileReplaceStep::ReplaceTarget, WindowsErrorText(GetLastError()));
+  // Another program reading the target at this moment (a virus scanner, an
+  // indexer, a program that reads its settings) holds it open without
+  // allowing it to be replaced, for a moment as a rule: try again for a
+  // while before giving up.
+  constexpr DWORD kHeldRetryMs = 50;
+  constexpr int kHeldRetries = 40;  // two seconds in all
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+    const DWORD error = GetLastError();
+    const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    if (!held || attempt == kHeldRetries) return Failed(FileReplaceStep::ReplaceTarget, WindowsErrorText(error));
+    Sleep(kHeldRetryMs);
+  }
 }
 #else
 std::string BaseNameOf(const std::string& path) {

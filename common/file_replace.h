@@ -28,8 +28,10 @@ struct FileReplaceResult {
 };
 
 // Writes `contents` to a uniquely named new file in the folder of `path` and
-// moves it over `path` (a read-only target is refused, as Windows does). On
-// any failure `path` is untouched and the new file is removed again.
+// moves it over `path` (a read-only target is refused, as Windows does). A
+// target that another program holds open is tried again for up to two
+// seconds. On any failure `path` is untouched and the new file is removed
+// again.
 FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view contents);
 
 }  // namespace clarivex
