@@ -31,8 +31,9 @@ bool ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
   if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return false;
   // Only a target that no other ordinary window covers is repaired (the
   // active window, as a rule): with other programs' windows above it, their
-  // raises race with ours on the display, and Wine reads the display's
-  // stacking back into the window list, so the repair could not keep them.
+  // raises race with ours on the display, and the exposures of each round
+  // move windows in the window list again (see the header), so the repair
+  // could not keep them.
   std::vector<HWND> above;
   for (HWND w = GetWindow(target, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
     if (!IsWindowVisible(w) || w == overTopDown[0] || w == overTopDown[1]) continue;

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "common/file_replace.h"
+#include "common/win_handles.h"
+#include "forms/find_search.h"
 
 namespace clarivex {
 namespace {
@@ -29,9 +31,12 @@ class HeldTargetTest : public ::testing::Test {
     RemoveDirectoryA(folder_.c_str());
   }
 
-  // Opens the target as a reader that does not allow it to be replaced.
-  HANDLE HoldTarget() const {
-    return CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  // Opens the target as a reader that does not allow it to be replaced
+  // (empty when it cannot be opened).
+  UniqueKernelHandle HoldTarget() const {
+    const HANDLE reader =
+        CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    return UniqueKernelHandle(reader == INVALID_HANDLE_VALUE ? nullptr : reader);
   }
   std::string Contents() const {
     std::ifstream in(target_, std::ios::binary);
@@ -40,14 +45,13 @@ class HeldTargetTest : public ::testing::Test {
   // Files in the folder besides the target: a failed save must leave none.
   int OtherFiles() const {
     WIN32_FIND_DATAA data;
-    HANDLE search = FindFirstFileA((folder_ + "\\*").c_str(), &data);
+    forms::FindSearch search(folder_ + "\\*", data);
     int count = 0;
-    if (search == INVALID_HANDLE_VALUE) return count;
+    if (!search.Found()) return count;
     do {
       const std::string name = data.cFileName;
       if (name != "." && name != ".." && name != "settings") ++count;
-    } while (FindNextFileA(search, &data));
-    FindClose(search);
+    } while (search.Next(data));
     return count;
   }
 
@@ -56,11 +60,11 @@ class HeldTargetTest : public ::testing::Test {
 };
 
 TEST_F(HeldTargetTest, AReaderThatLetsGoSoonDoesNotFailTheSave) {
-  HANDLE reader = HoldTarget();
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  std::thread letGo([reader] {
+  UniqueKernelHandle reader = HoldTarget();
+  ASSERT_TRUE(reader);
+  std::thread letGo([&reader] {
     Sleep(300);
-    CloseHandle(reader);
+    reader.reset();
   });
   const FileReplaceResult result = ReplaceFileContents(target_, "new");
   letGo.join();
@@ -70,10 +74,10 @@ TEST_F(HeldTargetTest, AReaderThatLetsGoSoonDoesNotFailTheSave) {
 }
 
 TEST_F(HeldTargetTest, AReaderThatKeepsItFailsTheSaveAndLeavesTheOldFile) {
-  HANDLE reader = HoldTarget();
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  UniqueKernelHandle reader = HoldTarget();
+  ASSERT_TRUE(reader);
   const FileReplaceResult result = ReplaceFileContents(target_, "new");
-  CloseHandle(reader);
+  reader.reset();
   EXPECT_EQ(result.step, FileReplaceStep::ReplaceTarget) << result.Describe();
   EXPECT_EQ(Contents(), "old");
   EXPECT_EQ(OtherFiles(), 0);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "clarivex_session.h"
+#include "forms/find_search.h"
 #include "protocol.h"
 #include "wine_test_support.h"
 
@@ -90,14 +91,13 @@ bool Uninstall(const std::string& folder, const std::string& options) {
 std::string FolderContents(const std::string& folder) {
   std::string names;
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return "(nothing to list)";
+  forms::FindSearch search(folder + "*", found);
+  if (!search.Found()) return "(nothing to list)";
   do {
     const std::string name = found.cFileName;
     if (name == "." || name == "..") continue;
     names += " " + name + ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? "\\" : "");
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  } while (search.Next(found));
   return names.empty() ? "(empty)" : names;
 }
 
