@@ -5,7 +5,9 @@
 
 namespace clarivex {
 
-MyVitrioPanel::MyVitrioPanel(forms::TComponent* owner) : forms::TCustomPanel(owner, nullptr, "MyVitrioPanel") {
+std::uint64_t MyVitrioPanel::placementChanges_ = 0;
+
+MyVitrioPanel::MyVitrioPanel(forms::TComponent* owner) : forms::TCustomPanel(owner, nullptr, kClassName) {
   SetColor(RGB(255, 255, 255));
 }
 
@@ -36,6 +38,18 @@ void MyVitrioPanel::PaintNow() {
 
 void MyVitrioPanel::Dispatch(forms::TMessage& message) {
   switch (message.Msg) {
+    case WM_WINDOWPOSCHANGED: {
+      // A change of stacking alone leaves every panel where it was.
+      const auto* change = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+      constexpr UINT kStackingOnly = SWP_NOMOVE | SWP_NOSIZE;
+      if ((change->flags & kStackingOnly) != kStackingOnly || (change->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+        ++placementChanges_;
+      }
+      break;
+    }
+    case WM_NCDESTROY:
+      ++placementChanges_;
+      break;
     case WM_MOUSEACTIVATE:
       // A click on the glass must not take the activation from the target.
       message.Result = MA_NOACTIVATE;

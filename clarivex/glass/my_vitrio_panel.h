@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "bitmap.h"
 #include "custom_panel.h"
 
@@ -15,6 +17,8 @@ class MyVitrioPanel : public forms::TCustomPanel {
  public:
   // A hidden, unowned top-level window (WS_POPUP), white, without caption.
   explicit MyVitrioPanel(forms::TComponent* owner);
+
+  static constexpr const char* kClassName = "MyVitrioPanel";
   ~MyVitrioPanel() override;
 
   // The bitmap Paint copies at (0, 0); not owned, null until set.
@@ -34,8 +38,16 @@ class MyVitrioPanel : public forms::TCustomPanel {
 
   void Dispatch(forms::TMessage& message) override;
 
+  // Grows whenever a panel of this class is moved, sized, shown, hidden or
+  // destroyed, so that a list of where the panels are on screen can be kept
+  // until the number changes.
+  static std::uint64_t PlacementChanges() { return placementChanges_; }
+
  protected:
   void Paint(HDC dc) override;
+
+ private:
+  static std::uint64_t placementChanges_;
 };
 
 // Owns one panel of a frame. The panel is also a component of its owner (the

@@ -40,7 +40,7 @@ void ScreenCache::LoadLighting() {
 
 void ScreenCache::RecomputeMarked() {
   AllocateBitmaps();
-  SkipInChecks(OwnWindowsInCapture());
+  SkipInChecks(OwnGlassInCapture());
   glass::ScreenCacheCore::RecomputeMarked(source_);
 }
 

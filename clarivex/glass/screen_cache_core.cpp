@@ -117,6 +117,8 @@ void ScreenCacheCore::CheckRun(int row, int first, int last, bool markedOnly, Sc
   const bool onScreen = y < ScreenHeight && width > 0;
   if (onScreen) screen.Capture(x, y, SubView(probe_, 0, 0, width, 1));
   const std::uint32_t* words = RowWords(probe_, 0);
+  // The skipped areas are looked up once for the whole read, not per cell.
+  if (onScreen) MaskSkipped(x, y, width);
 
   for (int c = first; c <= last; ++c) {
     const std::size_t cell = CellIndex(c, row);
@@ -124,7 +126,7 @@ void ScreenCacheCore::CheckRun(int row, int first, int last, bool markedOnly, Sc
     std::uint32_t sum = 0;
     if (onScreen) {
       const int begin = (c - first) * CellWidth;
-      sum = RowSum(words + begin, x + begin, y, std::min(CellWidth, width - begin));
+      sum = SumUnmasked(words, begin, std::min(CellWidth, width - begin));
     }
     const std::uint32_t storedSum = probeSums_[cell * kCellSize + static_cast<std::size_t>(ProbeRow)];
     // A cell never stored is captured whatever it sums to: a black part of
@@ -169,23 +171,29 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   screen.GiveWay();
 }
 
-std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) const {
-  std::uint32_t sum = 0;
-  if (skipped_.empty()) {
-    for (int i = 0; i < width; ++i) sum += words[i];
-    return sum;
-  }
-  // Few areas, a handful per frame: a mask of the row is simplest.
-  thread_local std::vector<unsigned char> skipped;
-  skipped.assign(static_cast<std::size_t>(width), 0);
+std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) {
+  MaskSkipped(x, y, width);
+  return SumUnmasked(words, 0, width);
+}
+
+void ScreenCacheCore::MaskSkipped(int x, int y, int width) {
+  skippedMask_.assign(skipped_.empty() ? 0 : static_cast<std::size_t>(width), 0);
   for (const Area& area : skipped_) {
     if (y < area.y1 || y > area.y2) continue;
     const int from = std::max(area.x1, x) - x;
     const int to = std::min(area.x2, x + width - 1) - x;
-    for (int i = from; i <= to; ++i) skipped[static_cast<std::size_t>(i)] = 1;
+    for (int i = from; i <= to; ++i) skippedMask_[static_cast<std::size_t>(i)] = 1;
   }
-  for (int i = 0; i < width; ++i) {
-    if (!skipped[static_cast<std::size_t>(i)]) sum += words[i];
+}
+
+std::uint32_t ScreenCacheCore::SumUnmasked(const std::uint32_t* words, int from, int count) const {
+  std::uint32_t sum = 0;
+  if (skippedMask_.empty()) {
+    for (int i = from; i < from + count; ++i) sum += words[i];
+    return sum;
+  }
+  for (int i = from; i < from + count; ++i) {
+    if (!skippedMask_[static_cast<std::size_t>(i)]) sum += words[i];
   }
   return sum;
 }

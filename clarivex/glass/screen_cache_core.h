@@ -55,7 +55,7 @@ class ScreenCacheCore {
   // a screen whose capture shows our own glass instead of what lies behind
   // it, so that our own drawing does not count as a change. The capture and
   // the blur are the same either way.
-  void SkipInChecks(std::vector<Area> areas) { skipped_ = std::move(areas); }
+  void SkipInChecks(const std::vector<Area>& areas) { skipped_ = areas; }
   bool LightingEnabled = false;
   int LightingNumber = 0;
   int CellX = 0;  // screen position of the cell being recomputed
@@ -127,9 +127,15 @@ class ScreenCacheCore {
   void AdvanceProbeRow() { ProbeRow = ProbeRow + 1 >= CellHeight ? 0 : ProbeRow + 1; }
   // The checksum of screen pixels x .. x + width - 1 of screen row y, held in
   // words, leaving out the skipped areas.
-  std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width) const;
+  std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width);
+  // Marks which of screen pixels x .. x + width - 1 of row y lie in a
+  // skipped area (no mask at all when nothing is skipped).
+  void MaskSkipped(int x, int y, int width);
+  // The sum of words[from .. from + count - 1] that the mask leaves in.
+  std::uint32_t SumUnmasked(const std::uint32_t* words, int from, int count) const;
 
   std::vector<Area> skipped_;
+  std::vector<unsigned char> skippedMask_;  // per pixel of the row last masked
 
   std::vector<std::uint32_t> probeSums_;  // [column][row][probe row]
   std::vector<std::int32_t> stamps_;      // [column][row]

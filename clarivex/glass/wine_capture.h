@@ -8,7 +8,7 @@
 // pass, 200 passes out of 200, with nothing on screen changing.
 //
 // Under Wine only, the change checks therefore leave out the areas of this
-// program's own visible windows (ScreenCacheCore::SkipInChecks). Nothing is
+// program's visible glass windows (ScreenCacheCore::SkipInChecks). Nothing is
 // lost: what lies behind our glass cannot be seen in a Wine capture anyway,
 // and changes around the glass are still found. The capture and the blur stay
 // as they are. This can go when a Wine capture of the desktop no longer shows
@@ -26,8 +26,13 @@ namespace clarivex {
 // Whether a capture of the desktop shows this program's own windows.
 bool CaptureShowsOwnGlass();
 
-// Where the capture shows our own windows: the screen rectangles of this
-// thread's visible top-level windows when CaptureShowsOwnGlass, else none.
-std::vector<glass::ScreenCacheCore::Area> OwnWindowsInCapture();
+// Where the capture shows our own glass: the screen rectangles of the frame
+// windows (MyVitrioPanel) now shown when CaptureShowsOwnGlass, else none.
+// These are the layered windows a capture on Windows leaves out; our other
+// windows (menus, dialogs) are captured there too. The list is read from the
+// window manager again only after a panel was moved, sized, shown, hidden or
+// destroyed: read on every pass, its 200 windows cost as much as the screen
+// reads themselves.
+const std::vector<glass::ScreenCacheCore::Area>& OwnGlassInCapture();
 
 }  // namespace clarivex

@@ -10,12 +10,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bitmap.h"
 #include "canvas.h"
 #include "event_mapping.h"
 #include "glass/screen_cache.h"
+#include "glass/wine_capture.h"
 #include "glass_fixture.h"
 #include "puppet_protocol.h"
 #include "synthetic_skin.h"
@@ -245,6 +247,55 @@ TEST_F(GlassFrameTest, AResizeReclipsTheTargetAndAPureMoveCarriesTheFrameAlong) 
   EXPECT_TRUE(testing::WindowRegionBox(target_).has_value());
   EXPECT_EQ(BoxOf(Strip(0)).width, 450 + 43);
   EXPECT_EQ(BoxOf(Strip(0)).left, kTargetX + 60 - 19);
+}
+
+// Under Wine the change checks leave out where our glass is. That list is
+// kept from one pass to the next, so it must follow every move, show and
+// hide of the frame's windows.
+TEST_F(GlassFrameTest, TheGlassLeftOutOfTheChangeChecksFollowsTheFrame) {
+  ASSERT_TRUE(CaptureShowsOwnGlass()) << "these tests run under Wine";
+  const auto byPlace = [](std::vector<Box> boxes) {
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+      return std::make_tuple(a.left, a.top, a.width, a.height) < std::make_tuple(b.left, b.top, b.width, b.height);
+    });
+    return boxes;
+  };
+  const auto listed = [&] {
+    std::vector<Box> boxes;
+    for (const auto& a : OwnGlassInCapture()) boxes.push_back({a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1});
+    return byPlace(boxes);
+  };
+  const auto shown = [&] {
+    std::vector<Box> boxes;
+    for (int i = 0; i < 4; ++i) {
+      for (HWND window : {Strip(i), Backdrop(i)}) {
+        if (IsWindowVisible(window)) boxes.push_back(BoxOf(window));
+      }
+    }
+    if (IsWindowVisible(frame_->GlowPanel->Handle())) boxes.push_back(BoxOf(frame_->GlowPanel->Handle()));
+    return byPlace(boxes);
+  };
+
+  Adopt();
+  const std::vector<Box> adopted = shown();
+  ASSERT_GE(adopted.size(), 8u);
+  EXPECT_EQ(listed(), adopted);
+
+  SetWindowPos(target_, nullptr, kTargetX + 40, kTargetY + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->FollowTargetResize();
+  ASSERT_NE(shown(), adopted);
+  EXPECT_EQ(listed(), shown()) << "after a move";
+
+  SetWindowPos(target_, nullptr, 0, 0, kTargetW - 100, kTargetH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->FollowTargetResize();
+  for (int i = 0; i < 4; ++i) frame_->UpdateBackdrop(i);
+  EXPECT_EQ(listed(), shown()) << "after a resize";
+
+  frame_->HideFrame();
+  EXPECT_EQ(listed(), std::vector<Box>{}) << "after hiding";
+  frame_->ShowFrame();
+  EXPECT_EQ(listed(), shown()) << "after showing again";
+  ASSERT_FALSE(shown().empty());
 }
 
 TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackFreesTheWindowsAndPostsOnePaint) {
