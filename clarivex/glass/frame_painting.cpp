@@ -147,6 +147,13 @@ void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
   }
 }
 
+void VitrioGlass::ShowActivity(bool active) {
+  Active = active;
+  for (int i = 0; i < 3; ++i) Buttons[i].State = active ? glass::kButtonNormal : glass::kButtonInactive;
+  Activity.LookSet();
+  UpdateStrip(0, true);
+}
+
 int VitrioGlass::ButtonSpriteRow(int state) const { return glass::ButtonSpriteRow(state, Active); }
 
 void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {

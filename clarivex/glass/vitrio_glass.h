@@ -16,6 +16,7 @@
 #include "bitmap.h"
 #include "component.h"
 #include "custom_panel.h"
+#include "glass/activity_check.h"
 #include "glass/caption_buttons.h"
 #include "glass/caption_placement.h"
 #include "glass/frame_interaction.h"
@@ -57,6 +58,9 @@ class VitrioGlass {
   // the target's place or size (FollowTargetResize).
   void UpdateBackdrop(int index, bool followTarget = true);
   void DrawCaptionButtons(forms::TBitmap* stripBmp);
+  // Gives the caption the active or the inactive look: the buttons' states
+  // and the caption strip.
+  void ShowActivity(bool active);
   void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
   int ButtonSpriteRow(int state) const;
 
@@ -157,6 +161,8 @@ class VitrioGlass {
   // Whether the target was shown when the maintenance pass last looked (a
   // target gone counts as hidden).
   bool TargetShown = true;
+  // Whether the caption's look has kept disagreeing with the foreground.
+  glass::ActivityCheck Activity;
   // Repairs of the stacking that the window list may undo at once.
   glass::StackRepairBudget StackRepairs;
   // The press, drag and button decisions of this frame.

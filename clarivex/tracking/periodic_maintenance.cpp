@@ -80,6 +80,8 @@ void ClarivexWM::RefreshFrames() {
       // A change of place or size that no event reported is caught here.
       if (backstop) frame->FollowTargetResize();
       frame->KeepStacking(foreground || stackingPass ? windows : foregroundOnly, frame->TargetShown);
+      // A deactivation (or activation) that never came is made up for.
+      if (frame->Activity.LookMustChange(frame->Active, foreground)) frame->ShowActivity(foreground);
     }
     frame->EndLostDrag();
     for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip, /*followTarget=*/false);

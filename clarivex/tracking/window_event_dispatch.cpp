@@ -96,15 +96,11 @@ void ClarivexWM::React(HWND target, long event) {
       frame->Closing = true;
       return;
     case FrameReaction::Activate:
-      frame->Active = true;
-      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = glass::kButtonNormal;
-      frame->UpdateStrip(0, true);
+      frame->ShowActivity(true);
       frame->Arrange(false);
       return;
     case FrameReaction::Deactivate:
-      frame->Active = false;
-      for (int i = 0; i < 3; ++i) frame->Buttons[i].State = glass::kButtonInactive;
-      frame->UpdateStrip(0, true);
+      frame->ShowActivity(false);
       return;
     case FrameReaction::RefreshTitle:
       GetWindowTextA(target, frame->Title, 255);

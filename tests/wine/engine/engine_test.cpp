@@ -320,6 +320,51 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
       << "buttons did not turn active again";
 }
 
+// When programs are activated in quick succession, Wine sometimes never
+// deactivates the window that lost the foreground: no message, so no event.
+// A report that disagrees with the foreground stands for such a lost one
+// here; within a few passes the caption looks as its window's place says.
+TEST_F(EngineTest, ACaptionLooksActiveExactlyWhileItsWindowIsInFrontWhateverTheEventsSaid) {
+  auto frontPuppet = StartPuppet("InFront", "--rect 620 420 300 200");
+  HWND front = PuppetWindow(*frontPuppet, "InFront");
+  ASSERT_EQ(FrameStrips(front).size(), 4u);
+  auto behindPuppet = StartPuppet("Behind", "--rect 120 120 420 260");
+  HWND behind = PuppetWindow(*behindPuppet, "Behind");
+  const auto strips = FrameStrips(behind);
+  ASSERT_EQ(strips.size(), 4u);
+  const RECT s = testing::WindowRect(strips[0]);
+  const glass::ButtonGeometry& closeButton = glass::kCaptionButtons[glass::kCloseButton];
+  const glass::ButtonGeometry& minimiseButton = glass::kCaptionButtons[glass::kMinimiseButton];
+  const RECT buttons{s.right + minimiseButton.left, s.top + closeButton.top, s.right + closeButton.left + closeButton.width,
+                     s.top + closeButton.top + closeButton.height};
+  ASSERT_TRUE(testing::MakeForeground(behind));
+  testing::PumpFor(500);
+  const auto active = ScreenPixels(buttons);
+  ASSERT_TRUE(testing::MakeForeground(front));
+  ASSERT_TRUE(testing::PumpUntil([&] { return ColourDistance(ScreenPixels(buttons), active) > 0; }, 3000));
+  testing::PumpFor(300);
+  const auto inactive = ScreenPixels(buttons);
+  const auto looksActive = [&] {
+    const auto now = ScreenPixels(buttons);
+    return ColourDistance(now, active) < ColourDistance(now, inactive);
+  };
+  const auto report = [&](long event) {
+    DWORD_PTR ignored = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(session_->ControlWindow(), WM_FRAME_EVENT, reinterpret_cast<WPARAM>(behind), event,
+                                    SMTO_NORMAL, 5000, &ignored));
+  };
+
+  report(EV_ACTIVATED);  // the window behind, reported active
+  EXPECT_TRUE(looksActive()) << "the report was not shown at once";
+  EXPECT_TRUE(testing::PumpUntil([&] { return !looksActive(); }, 3000)) << "the window behind kept its active look";
+
+  ASSERT_TRUE(testing::MakeForeground(behind));
+  ASSERT_TRUE(testing::PumpUntil(looksActive, 3000));
+  report(EV_DEACTIVATED);  // the window in front, reported inactive
+  EXPECT_FALSE(looksActive()) << "the report was not shown at once";
+  EXPECT_TRUE(testing::PumpUntil(looksActive, 3000)) << "the window in front kept its inactive look";
+}
+
 // Ten programs show their windows at the same moment: while one window is
 // being adopted the others' events arrive; each of them must still get its
 // frame, round after round.
