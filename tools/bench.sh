@@ -8,7 +8,7 @@
 # figure.
 #   bash tools/bench.sh [--quick] [--only native|harness|converter|idle|soak]...
 #                       [--win64-build DIR]
-#   --quick: 60 soak windows, 20 s idle, 3 converter pairs
+#   --quick: 60 soak windows, 20 s idle, 5 converter pairs
 #   --win64-build: measure the Windows programs of another win64 build folder
 #     (its bin/ and its installed testdist/), without building anything
 set -euo pipefail
@@ -112,7 +112,10 @@ if wanted converter; then
   # 32-bit BMP of each file (one process per file), in alternating pairs.
   # CPU time is the children's own (getrusage), wall time as seen here; the
   # Wine server's share for pixconv32 is counted too.
-  pairs=5; ((quick)) && pairs=3
+  # A run takes a tenth of a second, and single runs stray by a third
+  # either way (the disk's write-back, the Wine server): the median of 15
+  # pairs holds steady where the mean of a few did not.
+  pairs=15; ((quick)) && pairs=5
   measure() {  # LABEL COMMAND...: prints "cpu wall" in seconds
     python3 - "$@" <<'PY'
 import os, resource, subprocess, sys, time
@@ -139,23 +142,26 @@ PY
     } >"$im_script"
     local ws; ws=$(wineserver_pid)
     measure $wine "$folder/pixconv32.exe" quiet >/dev/null  # warm the files and Wine
-    local pc_cpu=0 pc_wall=0 ws_cpu=0 im_cpu=0 im_wall=0
+    local rows=()
     for _ in $(seq "$pairs"); do
       local w0; w0=$(ticks "$ws")
-      read -r c w < <(measure $wine "$folder/pixconv32.exe" quiet)
+      local pc_cpu pc_wall im_cpu im_wall
+      read -r pc_cpu pc_wall < <(measure $wine "$folder/pixconv32.exe" quiet)
       local w1; w1=$(ticks "$ws")
-      pc_cpu=$(awk -v a="$pc_cpu" -v b="$c" 'BEGIN{print a+b}')
-      pc_wall=$(awk -v a="$pc_wall" -v b="$w" 'BEGIN{print a+b}')
-      ws_cpu=$(awk -v a="$ws_cpu" -v t="$((w1 - w0))" -v hz="$hz" 'BEGIN{print a + t/hz}')
-      read -r c w < <(measure bash "$im_script")
-      im_cpu=$(awk -v a="$im_cpu" -v b="$c" 'BEGIN{print a+b}')
-      im_wall=$(awk -v a="$im_wall" -v b="$w" 'BEGIN{print a+b}')
+      read -r im_cpu im_wall < <(measure bash "$im_script")
+      rows+=("$pc_cpu $pc_wall $(awk -v t="$((w1 - w0))" -v hz="$hz" 'BEGIN{print t/hz}') $im_cpu $im_wall")
     done
-    awk -v l="$label" -v n="$pairs" -v pc="$pc_cpu" -v pw="$pc_wall" -v ws="$ws_cpu" -v ic="$im_cpu" -v iw="$im_wall" 'BEGIN {
-      printf "  %-22s pixconv32 quiet: %.3f s CPU (+%.3f s wineserver), %.3f s wall | ImageMagick: %.3f s CPU, %.3f s wall | ratio CPU %.2fx (with wineserver %.2fx), wall %.2fx\n",
-        l, pc/n, ws/n, pw/n, ic/n, iw/n, ic/pc, ic/(pc+ws), iw/pw }'
+    printf '%s\n' "${rows[@]}" | python3 -c '
+import statistics, sys
+label = sys.argv[1]
+columns = list(zip(*(map(float, line.split()) for line in sys.stdin)))
+pc, pw, _, ic, iw = (statistics.median(column) for column in columns)
+ws = statistics.mean(columns[2])  # whole clock ticks: a median would be 0 or 0.01 s
+print(f"  {label:<22} pixconv32 quiet: {pc:.3f} s CPU (+{ws:.3f} s wineserver), {pw:.3f} s wall | "
+      f"ImageMagick: {ic:.3f} s CPU, {iw:.3f} s wall | ratio CPU {ic/pc:.2f}x (with wineserver {ic/(pc+ws):.2f}x), wall {iw/pw:.2f}x")
+' "$label"
   }
-  echo "Converter, mean of $pairs paired runs (ratio: ImageMagick / pixconv32):"
+  echo "Converter, median of $pairs paired runs, the Wine server's share their mean (ratio: ImageMagick / pixconv32):"
   converter_pairs skin-set "$root/skin"
   mkdir -p "$scratch/lighting-only-src"
   cp "$root/skin/Lighting_0.png" "$scratch/lighting-only-src/"

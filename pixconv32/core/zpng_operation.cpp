@@ -12,6 +12,7 @@
 #include <string>
 
 #include "pixconv32/core/bitmap32_file.h"
+#include "pixconv32/core/premultiply_row.h"
 
 namespace {
 
@@ -153,16 +154,6 @@ FillStatus ZpngOperation::fill_bitmap() {
     return FillStatus::OutOfMemory;
   }
 
-  for (std::uint32_t y = 0; y < height; ++y) {
-    const std::uint8_t* src = rows.data() + y * rowBytes;
-    std::uint8_t* dst = bitmap.scan_line(y);
-    for (std::uint32_t x = 0; x < width; ++x, src += 4, dst += 4) {
-      const std::uint8_t a = src[3];
-      dst[0] = premultiply(src[2], a);
-      dst[1] = premultiply(src[1], a);
-      dst[2] = premultiply(src[0], a);
-      dst[3] = a;
-    }
-  }
+  for (std::uint32_t y = 0; y < height; ++y) premultiply_row(rows.data() + y * rowBytes, bitmap.scan_line(y), width);
   return FillStatus::Ok;
 }

@@ -65,7 +65,3 @@ constexpr std::uint32_t kMaxChunkBytes = 1u << 20;
 // How many ancillary chunks libpng keeps (text, unknown chunks) at most.
 constexpr std::uint32_t kMaxCachedChunks = 64;
 
-// The premultiplication of one colour byte: integer division, no rounding.
-inline std::uint8_t premultiply(std::uint8_t colour, std::uint8_t alpha) {
-  return static_cast<std::uint8_t>(unsigned{colour} * alpha / 255u);
-}

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "pixconv32/core/bitmap32_file.h"
+#include "pixconv32/core/premultiply_row.h"
 #include "png_fixture.h"
 #include "temp_dir.h"
 #include "zpng_operation.h"
@@ -64,6 +66,38 @@ TEST_F(ConversionTest, PremultipliesEachPixelByIntegerDivision) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Bytes got(bmp.begin() + kBmpHeaderSize + 4 * i, bmp.begin() + kBmpHeaderSize + 4 * i + 4);
     EXPECT_EQ(got, Bytes(cases[i].bgra.begin(), cases[i].bgra.end())) << "pixel " << i;
+  }
+}
+
+// The row is converted several pixels at a time: every colour with every
+// alpha, in each of the three colour places, and rows of every length up to
+// a few whole steps, with nothing written past the row's end.
+TEST(PremultiplyRow, GivesEveryColourAndAlphaTheIntegerDivisionAndStopsAtTheRowsEnd) {
+  std::vector<std::uint8_t> rgba;
+  for (unsigned alpha = 0; alpha < 256; ++alpha) {
+    for (unsigned colour = 0; colour < 256; ++colour) {
+      const auto c = static_cast<std::uint8_t>(colour);
+      rgba.insert(rgba.end(), {c, static_cast<std::uint8_t>(255 - colour), static_cast<std::uint8_t>(colour * 7),
+                               static_cast<std::uint8_t>(alpha)});
+    }
+  }
+  const std::size_t pixels = rgba.size() / 4;
+  std::vector<std::uint8_t> bgra(rgba.size() + 4, 0xEE);
+  premultiply_row(rgba.data(), bgra.data(), pixels);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint8_t* in = &rgba[4 * i];
+    const std::uint8_t expected[4] = {static_cast<std::uint8_t>(in[2] * in[3] / 255),
+                                      static_cast<std::uint8_t>(in[1] * in[3] / 255),
+                                      static_cast<std::uint8_t>(in[0] * in[3] / 255), in[3]};
+    ASSERT_EQ(0, std::memcmp(&bgra[4 * i], expected, 4)) << "colour " << int{in[0]} << ", alpha " << int{in[3]};
+  }
+  EXPECT_EQ(bgra[4 * pixels], 0xEE) << "written past the row";
+
+  for (std::size_t length = 0; length <= 13; ++length) {
+    std::vector<std::uint8_t> row(4 * length + 4, 0xEE);
+    premultiply_row(&rgba[4 * 1000], row.data(), length);
+    EXPECT_EQ(0, std::memcmp(row.data(), &bgra[4 * 1000], 4 * length)) << length << " pixels";
+    EXPECT_EQ(row[4 * length], 0xEE) << length << " pixels: written past the row";
   }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pixconv32/core/bitmap32_file.h"
+#include "pixconv32/core/premultiply_row.h"
 #include "temp_dir.h"
 #include "zpng_operation.h"
 
@@ -50,7 +51,8 @@ void BM_Pixconv(benchmark::State& state) {
 }
 
 // The yardstick: decode with libpng into one uninitialised buffer,
-// premultiply into the file image, write it with one call.
+// premultiply into the file image (with the converter's own row function),
+// write it with one call.
 bool DecodePremultiplyWrite(const std::string& in, const std::string& out) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(in.c_str(), "rb"), std::fclose);
   if (!file) return false;
@@ -89,14 +91,7 @@ bool DecodePremultiplyWrite(const std::string& in, const std::string& out) {
   clarivex::MakeBmpHeader(w, h, header);
   std::copy(header.begin(), header.end(), bmp.get());
   for (std::uint32_t y = 0; y < h; ++y) {
-    const std::uint8_t* src = pointers[y];
-    std::uint8_t* dst = bmp.get() + kBmpHeaderSize + std::size_t{h - 1 - y} * w * 4;
-    for (std::uint32_t x = 0; x < w; ++x, src += 4, dst += 4) {
-      dst[0] = premultiply(src[2], src[3]);
-      dst[1] = premultiply(src[1], src[3]);
-      dst[2] = premultiply(src[0], src[3]);
-      dst[3] = src[3];
-    }
+    premultiply_row(pointers[y], bmp.get() + kBmpHeaderSize + std::size_t{h - 1 - y} * w * 4, w);
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(std::fopen(out.c_str(), "wb"), std::fclose);
   if (!output) return false;
