@@ -62,6 +62,15 @@ RECT ExpectedStrip(int index, const RECT& t) {
   return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
 }
 
+// Where the caption strip shows the minimise, maximise and close buttons.
+RECT CaptionButtonsOnScreen(HWND captionStrip) {
+  const RECT s = testing::WindowRect(captionStrip);
+  const glass::ButtonGeometry& closeButton = glass::kCaptionButtons[glass::kCloseButton];
+  const glass::ButtonGeometry& minimiseButton = glass::kCaptionButtons[glass::kMinimiseButton];
+  return RECT{s.right + minimiseButton.left, s.top + closeButton.top, s.right + closeButton.left + closeButton.width,
+              s.top + closeButton.top + closeButton.height};
+}
+
 bool NoneVisible(const std::vector<HWND>& windows) {
   return std::none_of(windows.begin(), windows.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; });
 }
@@ -288,11 +297,7 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
   testing::PumpFor(500);
   const RECT s = testing::WindowRect(strips[0]);
   const RECT title{s.left + glass::kTitleX, s.top + glass::kTitleY, s.left + 200, s.top + glass::kTitleY + 18};
-  // The close and minimise buttons, as they lie in the strip.
-  const glass::ButtonGeometry& closeButton = glass::kCaptionButtons[glass::kCloseButton];
-  const glass::ButtonGeometry& minimiseButton = glass::kCaptionButtons[glass::kMinimiseButton];
-  const RECT buttons{s.right + minimiseButton.left, s.top + closeButton.top, s.right + closeButton.left + closeButton.width,
-                     s.top + closeButton.top + closeButton.height};
+  const RECT buttons = CaptionButtonsOnScreen(strips[0]);
   const auto titleShown = ScreenPixels(title);
   const auto activeButtons = ScreenPixels(buttons);
 
@@ -332,11 +337,7 @@ TEST_F(EngineTest, ACaptionLooksActiveExactlyWhileItsWindowIsInFrontWhateverTheE
   HWND behind = PuppetWindow(*behindPuppet, "Behind");
   const auto strips = FrameStrips(behind);
   ASSERT_EQ(strips.size(), 4u);
-  const RECT s = testing::WindowRect(strips[0]);
-  const glass::ButtonGeometry& closeButton = glass::kCaptionButtons[glass::kCloseButton];
-  const glass::ButtonGeometry& minimiseButton = glass::kCaptionButtons[glass::kMinimiseButton];
-  const RECT buttons{s.right + minimiseButton.left, s.top + closeButton.top, s.right + closeButton.left + closeButton.width,
-                     s.top + closeButton.top + closeButton.height};
+  const RECT buttons = CaptionButtonsOnScreen(strips[0]);
   ASSERT_TRUE(testing::MakeForeground(behind));
   testing::PumpFor(500);
   const auto active = ScreenPixels(buttons);
