@@ -17,9 +17,9 @@ class MyVitrioPanel : public forms::TCustomPanel {
  public:
   // A hidden, unowned top-level window (WS_POPUP), white, without caption.
   explicit MyVitrioPanel(forms::TComponent* owner);
+  ~MyVitrioPanel() override;
 
   static constexpr const char* kClassName = "MyVitrioPanel";
-  ~MyVitrioPanel() override;
 
   // The bitmap Paint copies at (0, 0); not owned, null until set.
   forms::TBitmap* PanelBmp = nullptr;
