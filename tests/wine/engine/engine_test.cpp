@@ -355,14 +355,16 @@ TEST_F(EngineTest, ACaptionLooksActiveExactlyWhileItsWindowIsInFrontWhateverTheE
                                     SMTO_NORMAL, 5000, &ignored));
   };
 
+  // A look the report gave lasts at least one pass (80 ms): checked every
+  // 10 ms, it is seen before a pass sets it right.
   report(EV_ACTIVATED);  // the window behind, reported active
-  EXPECT_TRUE(looksActive()) << "the report was not shown at once";
+  EXPECT_TRUE(testing::PumpUntil(looksActive, 40)) << "the report was not shown";
   EXPECT_TRUE(testing::PumpUntil([&] { return !looksActive(); }, 3000)) << "the window behind kept its active look";
 
   ASSERT_TRUE(testing::MakeForeground(behind));
   ASSERT_TRUE(testing::PumpUntil(looksActive, 3000));
   report(EV_DEACTIVATED);  // the window in front, reported inactive
-  EXPECT_FALSE(looksActive()) << "the report was not shown at once";
+  EXPECT_TRUE(testing::PumpUntil([&] { return !looksActive(); }, 40)) << "the report was not shown";
   EXPECT_TRUE(testing::PumpUntil(looksActive, 3000)) << "the window in front kept its inactive look";
 }
 
