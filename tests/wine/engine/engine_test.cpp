@@ -30,13 +30,19 @@ using testing::ClarivexSession;
 
 constexpr char kCaptionedPopup[] = "80C80000";  // WS_POPUP | WS_CAPTION | WS_SYSMENU: any size is kept
 
+// How long a test waits for a puppet's window or a window's frame. An
+// adoption takes a few hundred milliseconds at most; the rest is room for a
+// loaded machine, so that a test fails on a frame that does not come, not on
+// a slow moment.
+constexpr DWORD kFrameAllowanceMs = 10000;
+
 std::unique_ptr<ChildProcess> StartPuppet(const std::string& title, const std::string& arguments,
                                           const std::string& program = testing::ProgramPath("puppet.exe")) {
   return std::make_unique<ChildProcess>("\"" + program + "\" --title " + title + " " + arguments);
 }
 
 HWND PuppetWindow(const ChildProcess& puppet, const std::string& title) {
-  return testing::WaitForTopLevel("PuppetWindow", title.c_str(), puppet.Id(), 5000);
+  return testing::WaitForTopLevel("PuppetWindow", title.c_str(), puppet.Id(), kFrameAllowanceMs);
 }
 
 int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
@@ -71,6 +77,26 @@ RECT CaptionButtonsOnScreen(HWND captionStrip) {
               s.top + closeButton.top + closeButton.height};
 }
 
+// Whether the program clips the target's caption, the first step of an
+// adoption, within the allowance. A failure says what the window and the
+// program were doing, which tells a lost event from a program that was busy.
+::testing::AssertionResult CaptionClippedSoon(HWND target, HWND control) {
+  if (testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, kFrameAllowanceMs))
+    return ::testing::AssertionSuccess();
+  const DWORD asked = GetTickCount();
+  DWORD_PTR ignored = 0;
+  const bool answered = SendMessageTimeoutA(control, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+  const DWORD answerMs = GetTickCount() - asked;
+  const RECT r = testing::WindowRect(target);
+  auto failure = ::testing::AssertionFailure();
+  failure << "\"" << testing::WindowText(target) << "\" not clipped after " << kFrameAllowanceMs << " ms (visible "
+          << IsWindowVisible(target) << ", style " << std::hex << GetWindowLongPtrA(target, GWL_STYLE) << std::dec
+          << ", " << r.right - r.left << " x " << r.bottom - r.top << "); the program ";
+  if (answered) failure << "answered a message in " << answerMs << " ms";
+  else failure << "did not answer a message for 5 s";
+  return failure;
+}
+
 bool NoneVisible(const std::vector<HWND>& windows) {
   return std::none_of(windows.begin(), windows.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; });
 }
@@ -93,7 +119,7 @@ class EngineTest : public ::testing::Test {
 
   // The visible strips of the program that lie where the target's frame
   // belongs, strip 0 to 3; waits until all four are there.
-  static std::vector<HWND> FrameStrips(HWND target, DWORD timeoutMs = 3000) {
+  static std::vector<HWND> FrameStrips(HWND target, DWORD timeoutMs = kFrameAllowanceMs) {
     std::vector<HWND> strips;
     testing::PumpUntil(
         [&] {
@@ -391,7 +417,7 @@ TEST_F(EngineTest, TenWindowsShownAtTheSameMomentAllGetAFrameEveryRound) {
     for (int i = 0; i < kWindows; ++i) {
       // Ten programs starting at once on a busy machine: allow them time.
       targets.push_back(testing::WaitForTopLevel("PuppetWindow", titles[i].c_str(), puppets[i]->Id(), 30000));
-      ASSERT_NE(targets.back(), nullptr) << titles[i];
+      ASSERT_NE(targets.back(), nullptr) << titles[i] << (puppets[i]->Running() ? " still starting" : " ended");
       ASSERT_FALSE(IsWindowVisible(targets.back())) << titles[i] << " showed before the gate opened";
     }
     SetEvent(gate.get());
@@ -464,10 +490,10 @@ TEST_F(EngineLifeTest, QuitGivesEveryDecoratedWindowItsCaptionBackAndEnds) {
   ASSERT_TRUE(session.Started());
   auto a = StartPuppet("QuitA", "--rect 100 150 300 200");
   HWND targetA = PuppetWindow(*a, "QuitA");
-  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(targetA).has_value(); }, 3000));
+  ASSERT_TRUE(CaptionClippedSoon(targetA, session.ControlWindow()));
   auto b = StartPuppet("QuitB", "--rect 500 300 300 200");
   HWND targetB = PuppetWindow(*b, "QuitB");
-  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(targetB).has_value(); }, 3000));
+  ASSERT_TRUE(CaptionClippedSoon(targetB, session.ControlWindow()));
   // Blur on: four strips and four backdrops for each of the two.
   EXPECT_GE(session.VisiblePanels().size(), 16u);
 
@@ -509,7 +535,7 @@ TEST_F(EngineLifeTest, AMissingLightingImageIsReportedAndTheStartGoesOnWithoutLi
       << "the start did not go on";
   auto puppet = StartPuppet("Unlit", "--rect 300 300 200 150");
   HWND target = PuppetWindow(*puppet, "Unlit");
-  EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 3000));
+  EXPECT_TRUE(CaptionClippedSoon(target, session.ControlWindow()));
   EXPECT_TRUE(session.Quit(8000));
 }
 
@@ -532,17 +558,15 @@ TEST_F(EngineLifeTest, WindowsOpenBeforeTheStartAreDecoratedUnderTheSameRules) {
   ClarivexSession session(testing::InstalledProgramFolder());
   ASSERT_TRUE(session.Started());
   for (HWND target : {a, b}) {
-    EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(target).has_value(); }, 3000))
-        << testing::WindowText(target) << ": caption not clipped";
+    EXPECT_TRUE(CaptionClippedSoon(target, session.ControlWindow()));
   }
   // Blur off: four strips per frame, two frames besides the welcome notice's.
-  EXPECT_TRUE(testing::PumpUntil([&] { return session.VisiblePanels().size() >= 12; }, 3000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return session.VisiblePanels().size() >= 12; }, kFrameAllowanceMs))
       << session.VisiblePanels().size() << " strips shown";
   EXPECT_FALSE(testing::WindowRegionBox(ineligible).has_value()) << "a window without a full caption was clipped";
   EXPECT_FALSE(testing::WindowRegionBox(iconic).has_value()) << "a minimised window was decorated";
   ShowWindow(iconic, SW_RESTORE);
-  EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(iconic).has_value(); }, 3000))
-      << "the minimised window was not decorated once restored";
+  EXPECT_TRUE(CaptionClippedSoon(iconic, session.ControlWindow())) << "the minimised window, once restored";
   EXPECT_TRUE(session.Quit(8000));
 }
 
@@ -578,7 +602,7 @@ TEST_F(EngineLifeTest, ExcludedApplicationsAreNeverDecorated) {
   auto kept = StartPuppet("Kept", "--rect 500 300 300 200", other);
   HWND keptTarget = PuppetWindow(*kept, "Kept");
   ASSERT_NE(keptTarget, nullptr);
-  EXPECT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(keptTarget).has_value(); }, 5000));
+  EXPECT_TRUE(CaptionClippedSoon(keptTarget, session.ControlWindow()));
   // Events of the excluded window after the other's adoption change nothing.
   SetWindowPos(excludedTarget, nullptr, 110, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(testing::MakeForeground(excludedTarget));

@@ -26,9 +26,9 @@ ClarivexSession::ClarivexSession(const std::string& folder, bool waitForStart, c
   // The start hides the control window once skin, hooks and timer are set.
   started_ = control_ && waitForStart && PumpUntil([this] { return !IsWindowVisible(control_); }, 30000);
   if (started_) {
-    // The start ends by opening the welcome notice, which gets a frame too;
-    // events of other windows arriving during that adoption would be
-    // dropped, so tests begin once it is decorated.
+    // The start ends by opening the welcome notice, which gets a frame too:
+    // tests begin once it is decorated, so that what they time or count is
+    // their own windows' work.
     PumpUntil(
         [] {
           HWND welcome = FindWindowA(nullptr, "Welcome");
