@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace clarivex::glass {
 namespace {
 
@@ -163,6 +167,79 @@ void Transpose(Lanes (&m)[kWidth]) {
   m[3] = __builtin_shuffle(t1, t3, secondHalves);
 }
 
+// Moves the tiles of one band of four rows, from diagonal d0 on while a
+// whole tile fits (its first diagonal no later than lastTile); returns the
+// first diagonal not moved. Tile (d0, y0) holds diagonals d0 .. d0 + 3 of
+// rows y0 .. y0 + 3.
+template <bool kIntoGrid>
+int MoveTiles(const SkewedGrid& g, PixelView block, int y0, int d0, int lastTile) {
+  for (; d0 <= lastTile; d0 += kWidth) {
+    Lanes m[kWidth];
+    if (kIntoGrid) {
+      for (int j = 0; j < kWidth; ++j) {
+        std::memcpy(&m[j], RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), sizeof m[j]);
+      }
+      Transpose(m);
+      for (int i = 0; i < kWidth; ++i) std::memcpy(g.Diagonal(d0 + i) + y0, &m[i], sizeof m[i]);
+    } else {
+      for (int i = 0; i < kWidth; ++i) std::memcpy(&m[i], g.Diagonal(d0 + i) + y0, sizeof m[i]);
+      Transpose(m);
+      for (int j = 0; j < kWidth; ++j) {
+        std::memcpy(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), &m[j], sizeof m[j]);
+      }
+    }
+  }
+  return d0;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Two 4 x 4 transposes at once, one in each 128-bit half: the AVX2 unpack
+// instructions work within halves, so one shuffle serves eight values where
+// the SSE2 tile's serves four.
+__attribute__((target("avx2"), always_inline)) inline void TransposeHalves(__m256i (&m)[kWidth]) {
+  const __m256i t0 = _mm256_unpacklo_epi32(m[0], m[1]);
+  const __m256i t1 = _mm256_unpackhi_epi32(m[0], m[1]);
+  const __m256i t2 = _mm256_unpacklo_epi32(m[2], m[3]);
+  const __m256i t3 = _mm256_unpackhi_epi32(m[2], m[3]);
+  m[0] = _mm256_unpacklo_epi64(t0, t2);
+  m[1] = _mm256_unpackhi_epi64(t0, t2);
+  m[2] = _mm256_unpacklo_epi64(t1, t3);
+  m[3] = _mm256_unpackhi_epi64(t1, t3);
+}
+
+// MoveTiles two tiles at a time: eight words of each row are tiles d0 and
+// d0 + 4 side by side. Only called where the processor has AVX2.
+template <bool kIntoGrid>
+__attribute__((target("avx2"))) int MoveTilePairsAvx2(const SkewedGrid& g, PixelView block, int y0, int d0,
+                                                      int lastTile) {
+  for (; d0 + kWidth <= lastTile; d0 += 2 * kWidth) {
+    __m256i m[kWidth];
+    if (kIntoGrid) {
+      for (int j = 0; j < kWidth; ++j) {
+        m[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j))));
+      }
+      TransposeHalves(m);
+      for (int i = 0; i < kWidth; ++i) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(g.Diagonal(d0 + i) + y0), _mm256_castsi256_si128(m[i]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(g.Diagonal(d0 + kWidth + i) + y0),
+                         _mm256_extracti128_si256(m[i], 1));
+      }
+    } else {
+      for (int i = 0; i < kWidth; ++i) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.Diagonal(d0 + i) + y0));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.Diagonal(d0 + kWidth + i) + y0));
+        m[i] = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+      }
+      TransposeHalves(m);
+      for (int j = 0; j < kWidth; ++j) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j))), m[j]);
+      }
+    }
+  }
+  return d0;
+}
+#endif
+
 // Moves the pixels the smoothing works on (rows 1 to h - 2, columns 2 to
 // w - 2) between the block and the skewed grid. Four rows, each read two
 // columns further left than the one above, are one 4 x 4 transpose away from
@@ -171,7 +248,7 @@ void Transpose(Lanes (&m)[kWidth]) {
 // columns overwrite afterwards; the ends of each band and the rows left over
 // move pixel by pixel.
 template <bool kIntoGrid>
-void MoveInterior(const SkewedGrid& g, PixelView block) {
+void MoveInterior(const SkewedGrid& g, PixelView block, [[maybe_unused]] BlurPath path) {
   const int w = block.width;
   const int h = block.height;
   auto moveRun = [&](int y, int xFirst, int xLast) {
@@ -188,27 +265,15 @@ void MoveInterior(const SkewedGrid& g, PixelView block) {
 
   int y0 = 1;
   for (; y0 + kWidth - 1 <= h - 2; y0 += kWidth) {
-    // Tile (d0, y0) holds diagonals d0 .. d0 + 3 of rows y0 .. y0 + 3, that
-    // is columns d0 - 2 * y0 - 6 .. d0 - 2 * y0 + 3, all inside the block.
+    // Tiles cover columns d0 - 2 * y0 - 6 .. d0 - 2 * y0 + 3, all inside
+    // the block from the first tile to the last.
     const int tilesBegin = 2 * y0 + 6;
+    const int lastTile = 2 * y0 + w - 4;
     int d0 = tilesBegin;
-    for (; d0 <= 2 * y0 + w - 4; d0 += kWidth) {
-      Lanes m[kWidth];
-      if (kIntoGrid) {
-        for (int j = 0; j < kWidth; ++j) {
-          std::memcpy(&m[j], RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), sizeof m[j]);
-        }
-        Transpose(m);
-        for (int i = 0; i < kWidth; ++i) std::memcpy(g.Diagonal(d0 + i) + y0, &m[i], sizeof m[i]);
-      } else {
-        for (int i = 0; i < kWidth; ++i) std::memcpy(&m[i], g.Diagonal(d0 + i) + y0, sizeof m[i]);
-        Transpose(m);
-        for (int j = 0; j < kWidth; ++j) {
-          std::memcpy(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), &m[j], sizeof m[j]);
-        }
-      }
-    }
-    const int tilesEnd = d0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (path == BlurPath::Avx2) d0 = MoveTilePairsAvx2<kIntoGrid>(g, block, y0, d0, lastTile);
+#endif
+    const int tilesEnd = MoveTiles<kIntoGrid>(g, block, y0, d0, lastTile);
     for (int y = y0; y < y0 + kWidth; ++y) {
       moveRun(y, 2, std::min(w - 2, tilesBegin - 1 - 2 * y));
       moveRun(y, std::max(2, tilesEnd - 2 * y), w - 2);
@@ -220,13 +285,13 @@ void MoveInterior(const SkewedGrid& g, PixelView block) {
 void Smooth(PixelView block, BlurPath path) {
   thread_local std::vector<std::uint32_t> storage;
   const SkewedGrid grid(storage, block.width, block.height);
-  MoveInterior<true>(grid, block);
+  MoveInterior<true>(grid, block, path);
   if (path == BlurPath::Avx2) {
     SmoothPassesAvx2(grid, block.width, block.height);
   } else {
     SmoothPasses(grid, block.width, block.height);
   }
-  MoveInterior<false>(grid, block);
+  MoveInterior<false>(grid, block, path);
 }
 
 void CopySideColumns(PixelView block) {
