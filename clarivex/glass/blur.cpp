@@ -47,6 +47,8 @@ class SkewedGrid {
     cells_ = storage.data();
   }
   std::uint32_t* Diagonal(int d) const { return cells_ + static_cast<std::ptrdiff_t>(d) * stride_; }
+  // From one diagonal to the next.
+  std::ptrdiff_t Stride() const { return stride_; }
   std::uint32_t& At(int x, int y) const { return Diagonal(x + 2 * y)[y]; }
 
  private:
@@ -55,22 +57,56 @@ class SkewedGrid {
   std::uint32_t* cells_ = nullptr;
 };
 
-// Pair values of one diagonal of one pass, with vectors V of n values.
+// What a diagonal holds, the same in every pass: worked out once for a
+// block size rather than by each pass at each diagonal, which cost as much
+// as the smoothing itself.
+struct DiagonalPlan {
+  int yLow = 1;  // its pairs: rows yLow to yHigh, none when yLow > yHigh
+  int yHigh = 0;
+  bool startsPair = false;     // the pair at x == 2 (row yHigh) starts on it
+  bool endsPair = false;       // the pair at x == w - 3 (row yLow) ends on it
+  bool rowZeroColumn = false;  // column d - 2 lies in 2 .. w - 2
+  bool bottomColumn = false;   // column d - 2 (h - 2) lies in 2 .. w - 2
+};
+
+const std::vector<DiagonalPlan>& PlanDiagonals(int w, int h) {
+  thread_local std::vector<DiagonalPlan> plans;
+  thread_local int plannedWidth = 0;
+  thread_local int plannedHeight = 0;
+  if (w == plannedWidth && h == plannedHeight) return plans;
+  const int last = w - 3;  // the last square's column
+  const int lastDiagonal = last + 2 * (h - 3);
+  const auto inside = [&](int x) { return x >= 2 && x <= w - 2; };
+  plans.assign(static_cast<std::size_t>(std::max(0, lastDiagonal + 1)), DiagonalPlan{});
+  for (int d = 0; d <= lastDiagonal; ++d) {
+    DiagonalPlan& plan = plans[static_cast<std::size_t>(d)];
+    plan.yLow = std::max(1, (d - last + 1) / 2);  // pairs with x <= last
+    plan.yHigh = std::min(h - 3, (d - 2) / 2);    // pairs with x >= 2
+    const bool any = plan.yLow <= plan.yHigh;
+    plan.startsPair = any && (d & 1) == 0 && plan.yHigh == (d - 2) / 2;
+    plan.endsPair = any && ((d - last) & 1) == 0 && plan.yLow == (d - last) / 2;
+    plan.rowZeroColumn = inside(d - 2);
+    plan.bottomColumn = inside(d - 2 * (h - 2));
+  }
+  plannedWidth = w;
+  plannedHeight = h;
+  return plans;
+}
+
+// Pair values of one diagonal of one pass, with vectors V of n values;
+// `here` is the diagonal, its neighbours lie whole strides away.
 template <typename V, int n>
-[[gnu::always_inline]] inline void SmoothDiagonal(const SkewedGrid& g, int w, int h, int d) {
+[[gnu::always_inline]] inline void SmoothDiagonal(const DiagonalPlan& plan, std::uint32_t* here,
+                                                  std::ptrdiff_t stride) {
+  if (plan.yLow > plan.yHigh) return;
   V even;
   for (int i = 0; i < n; ++i) even[i] = kEvenBits;
-  const int last = w - 3;  // the last square's column
-  const int yLow = std::max(1, (d - last + 1) / 2);  // pairs with x <= last
-  const int yHigh = std::min(h - 3, (d - 2) / 2);    // pairs with x >= 2
-  if (yLow > yHigh) return;
-  const std::uint32_t* before = g.Diagonal(d - 1);
-  const std::uint32_t* ahead = g.Diagonal(d + 3);
-  std::uint32_t* here = g.Diagonal(d);
+  const std::uint32_t* before = here - stride;
+  const std::uint32_t* ahead = here + 3 * stride;
 
   // Lanes past yHigh compute columns left of 2, which nothing reads, and
   // rows from h - 2 down, which are rewritten after their last reader.
-  for (int y = yLow; y <= yHigh; y += n) {
+  for (int y = plan.yLow; y <= plan.yHigh; y += n) {
     V v, a, b;
     std::memcpy(&v, before + y, sizeof v);
     std::memcpy(&a, before + y - 1, sizeof a);
@@ -82,15 +118,15 @@ template <typename V, int n>
     std::memcpy(here + y, &result, sizeof result);
   }
 
-  // The pair that starts on this diagonal (x == 2) has no running value yet.
-  if ((d & 1) == 0 && yHigh == (d - 2) / 2) {
-    const int y = yHigh;
-    here[y] = Half(Half(g.At(2, y - 1), g.At(3, y + 1)), Half(g.At(3, y - 1), g.At(2, y + 1)));
+  // The pair that starts on this diagonal (x == 2) has no running value yet:
+  // its square is columns 2 and 3 of rows y - 1 and y + 1.
+  if (plan.startsPair) {
+    const int y = plan.yHigh;
+    here[y] = Half(Half((here - 2 * stride)[y - 1], ahead[y + 1]), Half(before[y - 1], (here + 2 * stride)[y + 1]));
   }
-  // The pair that ends on it (x == last) leaves its value in column w - 2.
-  if (((d - last) & 1) == 0 && yLow == (d - last) / 2) {
-    g.At(last + 1, yLow) = here[yLow];
-  }
+  // The pair that ends on it (x == last) leaves its value in column w - 2,
+  // on the next diagonal.
+  if (plan.endsPair) (here + stride)[plan.yLow] = here[plan.yLow];
 }
 
 // The three passes, run side by side. Each diagonal of a pass waits for the
@@ -113,17 +149,22 @@ template <typename V, int n>
   const auto copyRow = [&](int to, int from, int x) {
     if (x >= 2 && x <= w - 2) g.At(x, to) = g.At(x, from);
   };
+  const std::vector<DiagonalPlan>& plans = PlanDiagonals(w, h);
+  const std::ptrdiff_t stride = g.Stride();
   for (int x = 2; x <= w - 2; ++x) copyRow(0, 1, x);
   for (int t = first; t <= lastDiagonal + (kPasses - 1) * kLag; ++t) {
     for (int pass = 0; pass < kPasses; ++pass) {
       const int d = t - pass * kLag;
       if (d < first || d > lastDiagonal) continue;
-      SmoothDiagonal<V, n>(g, w, h, d);
-      // Row 1 of column d - 2 is final now, and this pass has read row 0 there.
-      if (pass + 1 < kPasses) copyRow(0, 1, d - 2);
+      const DiagonalPlan& plan = plans[static_cast<std::size_t>(d)];
+      std::uint32_t* here = g.Diagonal(d);
+      SmoothDiagonal<V, n>(plan, here, stride);
+      // Row 1 of column d - 2 is final now, and this pass has read row 0
+      // there; both cells lie on diagonals d and d - 2.
+      if (pass + 1 < kPasses && plan.rowZeroColumn) (here - 2 * stride)[0] = here[1];
       // Diagonal d holds row h - 2 of column d - 2 (h - 2): no lane of this
-      // pass writes it again, and row h - 3 there is final.
-      copyRow(h - 2, h - 3, d - 2 * (h - 2));
+      // pass writes it again, and row h - 3 there (on diagonal d - 2) is final.
+      if (plan.bottomColumn) here[h - 2] = (here - 2 * stride)[h - 3];
       if (d == lastDiagonal) {
         for (int x = d - 1; x <= w - 2; ++x) {
           if (pass + 1 < kPasses) copyRow(0, 1, x);
