@@ -208,26 +208,46 @@ void Transpose(Lanes (&m)[kWidth]) {
   m[3] = __builtin_shuffle(t1, t3, secondHalves);
 }
 
+// Where tiles of one band of four rows lie, from diagonal d0 on: row j of
+// tile (d0, y0) starts at column d0 - 2 (y0 + j) of the block, and diagonal
+// d0 + i of the tile at row y0 of the grid. Moving on by k diagonals moves
+// along the rows by k pixels and through the grid by k strides.
+struct BandTiles {
+  BandTiles(const SkewedGrid& g, PixelView block, int y0, int d0) : stride(g.Stride()), cells(g.Diagonal(d0) + y0) {
+    for (int j = 0; j < kWidth; ++j) rows[j] = RowWords(block, y0 + j) + (d0 - 2 * (y0 + j));
+  }
+  void Advance(int diagonals) {
+    for (std::uint32_t*& row : rows) row += diagonals;
+    cells += diagonals * stride;
+  }
+  std::uint32_t* Diagonal(int i) const { return cells + i * stride; }
+
+  std::uint32_t* rows[kWidth];
+  std::ptrdiff_t stride;
+  std::uint32_t* cells;
+};
+
 // Moves the tiles of one band of four rows, from diagonal d0 on while a
 // whole tile fits (its first diagonal no later than lastTile); returns the
 // first diagonal not moved. Tile (d0, y0) holds diagonals d0 .. d0 + 3 of
 // rows y0 .. y0 + 3.
 template <bool kIntoGrid>
 int MoveTiles(const SkewedGrid& g, PixelView block, int y0, int d0, int lastTile) {
-  for (; d0 <= lastTile; d0 += kWidth) {
+  BandTiles tiles(g, block, y0, d0);
+  for (; d0 <= lastTile; d0 += kWidth, tiles.Advance(kWidth)) {
     Lanes m[kWidth];
     if (kIntoGrid) {
-      for (int j = 0; j < kWidth; ++j) {
-        std::memcpy(&m[j], RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), sizeof m[j]);
-      }
+#pragma GCC unroll 4
+      for (int j = 0; j < kWidth; ++j) std::memcpy(&m[j], tiles.rows[j], sizeof m[j]);
       Transpose(m);
-      for (int i = 0; i < kWidth; ++i) std::memcpy(g.Diagonal(d0 + i) + y0, &m[i], sizeof m[i]);
+#pragma GCC unroll 4
+      for (int i = 0; i < kWidth; ++i) std::memcpy(tiles.Diagonal(i), &m[i], sizeof m[i]);
     } else {
-      for (int i = 0; i < kWidth; ++i) std::memcpy(&m[i], g.Diagonal(d0 + i) + y0, sizeof m[i]);
+#pragma GCC unroll 4
+      for (int i = 0; i < kWidth; ++i) std::memcpy(&m[i], tiles.Diagonal(i), sizeof m[i]);
       Transpose(m);
-      for (int j = 0; j < kWidth; ++j) {
-        std::memcpy(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j)), &m[j], sizeof m[j]);
-      }
+#pragma GCC unroll 4
+      for (int j = 0; j < kWidth; ++j) std::memcpy(tiles.rows[j], &m[j], sizeof m[j]);
     }
   }
   return d0;
@@ -253,28 +273,28 @@ __attribute__((target("avx2"), always_inline)) inline void TransposeHalves(__m25
 template <bool kIntoGrid>
 __attribute__((target("avx2"))) int MoveTilePairsAvx2(const SkewedGrid& g, PixelView block, int y0, int d0,
                                                       int lastTile) {
-  for (; d0 + kWidth <= lastTile; d0 += 2 * kWidth) {
+  BandTiles tiles(g, block, y0, d0);
+  for (; d0 + kWidth <= lastTile; d0 += 2 * kWidth, tiles.Advance(2 * kWidth)) {
     __m256i m[kWidth];
     if (kIntoGrid) {
-      for (int j = 0; j < kWidth; ++j) {
-        m[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j))));
-      }
+#pragma GCC unroll 4
+      for (int j = 0; j < kWidth; ++j) m[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tiles.rows[j]));
       TransposeHalves(m);
+#pragma GCC unroll 4
       for (int i = 0; i < kWidth; ++i) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(g.Diagonal(d0 + i) + y0), _mm256_castsi256_si128(m[i]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(g.Diagonal(d0 + kWidth + i) + y0),
-                         _mm256_extracti128_si256(m[i], 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(tiles.Diagonal(i)), _mm256_castsi256_si128(m[i]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(tiles.Diagonal(kWidth + i)), _mm256_extracti128_si256(m[i], 1));
       }
     } else {
+#pragma GCC unroll 4
       for (int i = 0; i < kWidth; ++i) {
-        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.Diagonal(d0 + i) + y0));
-        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.Diagonal(d0 + kWidth + i) + y0));
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tiles.Diagonal(i)));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tiles.Diagonal(kWidth + i)));
         m[i] = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
       }
       TransposeHalves(m);
-      for (int j = 0; j < kWidth; ++j) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(RowWords(block, y0 + j) + (d0 - 2 * (y0 + j))), m[j]);
-      }
+#pragma GCC unroll 4
+      for (int j = 0; j < kWidth; ++j) _mm256_storeu_si256(reinterpret_cast<__m256i*>(tiles.rows[j]), m[j]);
     }
   }
   return d0;
@@ -292,14 +312,17 @@ template <bool kIntoGrid>
 void MoveInterior(const SkewedGrid& g, PixelView block, [[maybe_unused]] BlurPath path) {
   const int w = block.width;
   const int h = block.height;
+  // Along a row the cells lie a stride apart in the grid.
+  const std::ptrdiff_t stride = g.Stride();
   auto moveRun = [&](int y, int xFirst, int xLast) {
+    if (xFirst > xLast) return;
     std::uint32_t* row = RowWords(block, y);
-    for (int x = xFirst; x <= xLast; ++x) {
-      std::uint32_t& cell = g.At(x, y);
+    std::uint32_t* cell = &g.At(xFirst, y);
+    for (int x = xFirst; x <= xLast; ++x, cell += stride) {
       if (kIntoGrid) {
-        cell = row[x];
+        *cell = row[x];
       } else {
-        row[x] = cell;
+        row[x] = *cell;
       }
     }
   };
