@@ -39,8 +39,8 @@ typedef std::uint32_t WideLanes __attribute__((vector_size(32)));
 class SkewedGrid {
  public:
   SkewedGrid(std::vector<std::uint32_t>& storage, int w, int h)
-      : stride_(h + 2 * kWideWidth),             // vector reads reach y + 2 * lanes - 3
-        diagonals_((w - 1) + 2 * (h - 1) + 5) {  // and d + 3
+      : stride_(StrideFor(h)),
+        diagonals_((w - 1) + 2 * (h - 1) + 5) {  // vector reads reach d + 3
     const std::size_t size =
         static_cast<std::size_t>(stride_) * static_cast<std::size_t>(diagonals_);
     if (storage.size() < size) storage.assign(size, 0u);
@@ -55,6 +55,15 @@ class SkewedGrid {
   int stride_;
   int diagonals_;
   std::uint32_t* cells_ = nullptr;
+
+  // Room for vector reads, which reach y + 2 * lanes - 3, rounded up to four
+  // words past a multiple of eight: with diagonals a whole number of 32-byte
+  // units apart, moving the pixels in took a fifth longer (measured for
+  // 104 x 104 blocks at strides 120, 128 and 144 against 118 to 140).
+  static int StrideFor(int h) {
+    const int least = h + 2 * kWideWidth;
+    return least + ((4 - least % 8) + 8) % 8;
+  }
 };
 
 // What a diagonal holds, the same in every pass: worked out once for a
