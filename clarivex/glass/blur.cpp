@@ -67,8 +67,8 @@ class SkewedGrid {
 };
 
 // What a diagonal holds, the same in every pass: worked out once for a
-// block size rather than by each pass at each diagonal, which cost as much
-// as the smoothing itself.
+// block size rather than by each pass at each diagonal, where it took about
+// a third of the passes' time.
 struct DiagonalPlan {
   int yLow = 1;  // its pairs: rows yLow to yHigh, none when yLow > yHigh
   int yHigh = 0;
