@@ -119,8 +119,23 @@ void Report(HWND window, clarivex::EventCode event) {
     PostMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
 }
 
+// The message this thread's hook is working on. Under Wine a main program
+// that crashed and was ended leaves its hook registered, so the chain calls
+// this hook a second time for the same message, and every event would reach
+// the next main program twice (and, while that one does not answer, keep
+// each program waiting twice as long). A message sent while one is handled
+// is another record, so it is still reported.
+thread_local const CWPSTRUCT* MessageInHand = nullptr;
+
 LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* record = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (record && record == MessageInHand) return CallNextHookEx(HookHandle, code, wParam, lParam);
+  const CWPSTRUCT* const outer = MessageInHand;
+  MessageInHand = record;
+  struct Restore {
+    const CWPSTRUCT* outer;
+    ~Restore() { MessageInHand = outer; }
+  } restore{outer};
   if (record) {
     if (record->message == clarivex::WM_FRAME_REGION) {
       if (HandleRegionRequest(*record)) return 1;

@@ -168,6 +168,14 @@ TEST_F(DesktopSafetyTest, FaultInTheMainProgramRestoresTheRegionsBeforeItEnds) {
 }
 
 TEST_F(DesktopSafetyTest, StoppedMainProgramDelaysAnotherProgramByTheTimeoutPerMessageOnly) {
+  // A main program killed before this one: under Wine its hook stays
+  // registered, and the hook library must still report each message once.
+  {
+    auto killed = StartClarivex();
+    ASSERT_TRUE(killed->Started());
+    ASSERT_TRUE(TerminateProcess(killed->Process().Handle(), 9));
+    ASSERT_TRUE(killed->Process().WaitForExit(5000).has_value());
+  }
   auto session = StartClarivex();
   ASSERT_TRUE(session->Started());
   Puppet target = StartPuppet("Retitled", 60, 80);
@@ -194,8 +202,10 @@ TEST_F(DesktopSafetyTest, StoppedMainProgramDelaysAnotherProgramByTheTimeoutPerM
   ASSERT_GE(longestUs, 0) << "the target did not finish its 20 title changes while Clarivex was stopped";
   Figure("longest title change of a target while Clarivex is stopped", static_cast<unsigned long>(longestUs / 1000),
          "ms");
-  // Unbounded, a call would wait until Clarivex runs again (5 s).
-  EXPECT_LT(longestUs, 2500 * 1000);
+  // Unbounded, a call would wait until Clarivex runs again (5 s); a message
+  // reported twice would wait for two timeouts.
+  EXPECT_LT(longestUs, 2 * static_cast<LRESULT>(kCrossProcessSendTimeoutMs) * 1000)
+      << "a title change waited for more than one timeout";
 
   // Clarivex goes on as before once it runs again.
   EXPECT_TRUE(testing::PumpUntil([&] { return Decorated(*session, target.window); }, 3000));
