@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/scope_exit.h"
 #include "event_mapping.h"
 #include "hooklib/hook_api.h"
 #include "protocol.h"
@@ -132,10 +133,7 @@ LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
   if (record && record == MessageInHand) return CallNextHookEx(HookHandle, code, wParam, lParam);
   const CWPSTRUCT* const outer = MessageInHand;
   MessageInHand = record;
-  struct Restore {
-    const CWPSTRUCT* outer;
-    ~Restore() { MessageInHand = outer; }
-  } restore{outer};
+  const clarivex::ScopeExit restore([outer] { MessageInHand = outer; });
   if (record) {
     if (record->message == clarivex::WM_FRAME_REGION) {
       if (HandleRegionRequest(*record)) return 1;
