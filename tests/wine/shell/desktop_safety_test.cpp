@@ -202,10 +202,17 @@ TEST_F(DesktopSafetyTest, StoppedMainProgramDelaysAnotherProgramByTheTimeoutPerM
   ASSERT_GE(longestUs, 0) << "the target did not finish its 20 title changes while Clarivex was stopped";
   Figure("longest title change of a target while Clarivex is stopped", static_cast<unsigned long>(longestUs / 1000),
          "ms");
-  // Unbounded, a call would wait until Clarivex runs again (5 s); a message
-  // reported twice would wait for two timeouts.
-  EXPECT_LT(longestUs, 2 * static_cast<LRESULT>(kCrossProcessSendTimeoutMs) * 1000)
-      << "a title change waited for more than one timeout";
+  // Unbounded, a call would wait until Clarivex runs again (5 s).
+  EXPECT_LT(longestUs, 2500 * 1000);
+  // Each change is one report and waits one timeout. Reported twice, every
+  // change would wait two (until the system counts Clarivex as hung and
+  // stops waiting for it at all). Now and then a change also waits for the
+  // report of a repaint that happens to fall into it.
+  DWORD_PTR doubleWaits = 0;
+  SendMessageTimeoutA(target.window, testing::kTitleCallsAtLeast, 2 * kCrossProcessSendTimeoutMs, 0, SMTO_NORMAL,
+                      1000, &doubleWaits);
+  Figure("title changes that waited two timeouts", static_cast<unsigned long>(doubleWaits), "of 20");
+  EXPECT_LE(doubleWaits, 2u) << "title changes waited for two timeouts: each message is reported more than once";
 
   // Clarivex goes on as before once it runs again.
   EXPECT_TRUE(testing::PumpUntil([&] { return Decorated(*session, target.window); }, 3000));

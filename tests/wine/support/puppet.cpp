@@ -10,9 +10,11 @@
 // puppet_protocol.h make it hang for a while or change its title in a loop.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "puppet_protocol.h"
 #include "win_handles.h"
@@ -27,6 +29,7 @@ HANDLE ShowGate = nullptr;
 HWND GatedWindow = nullptr;
 
 LRESULT LongestTitleCallUs = -1;
+std::vector<LONGLONG> TitleCallsUs;
 
 LONGLONG MicrosecondsNow() {
   LARGE_INTEGER now, frequency;
@@ -37,6 +40,7 @@ LONGLONG MicrosecondsNow() {
 
 void ChangeTitle(HWND window, int times) {
   LongestTitleCallUs = -1;
+  TitleCallsUs.clear();
   LONGLONG longest = 0;
   for (int i = 0; i < times; ++i) {
     const std::string title = "Retitled " + std::to_string(i);
@@ -44,6 +48,7 @@ void ChangeTitle(HWND window, int times) {
     SetWindowTextA(window, title.c_str());
     const LONGLONG took = MicrosecondsNow() - start;
     if (took > longest) longest = took;
+    TitleCallsUs.push_back(took);
   }
   LongestTitleCallUs = static_cast<LRESULT>(longest);
 }
@@ -106,6 +111,11 @@ LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
       return 0;
     case clarivex::testing::kLongestTitleCall:
       return LongestTitleCallUs;
+    case clarivex::testing::kTitleCallsAtLeast: {
+      if (LongestTitleCallUs < 0) return -1;
+      const LONGLONG thresholdUs = static_cast<LONGLONG>(wParam) * 1000;
+      return std::count_if(TitleCallsUs.begin(), TitleCallsUs.end(), [&](LONGLONG us) { return us >= thresholdUs; });
+    }
     case clarivex::testing::kDestroySelf:
       DestroyWindow(window);
       return 0;

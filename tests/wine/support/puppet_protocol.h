@@ -22,5 +22,7 @@ constexpr UINT kChangeTitle = WM_APP + 44;
 // Answers the longest of those calls in microseconds, or -1 while the
 // changes are still under way or none were asked for.
 constexpr UINT kLongestTitleCall = WM_APP + 45;
+// Answers how many of those calls took at least wParam ms, or -1 as above.
+constexpr UINT kTitleCallsAtLeast = WM_APP + 46;
 
 }  // namespace clarivex::testing
