@@ -117,6 +117,27 @@ class EngineTest : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(session_->Started()) << "the start sequence did not finish"; }
 
+  // Two framed puppets for the activation tests: `aside` at the lower right,
+  // started first, and `main` at the upper left, with main's four strips.
+  struct FramedPair {
+    std::unique_ptr<ChildProcess> asideProcess;
+    std::unique_ptr<ChildProcess> mainProcess;
+    HWND aside = nullptr;
+    HWND main = nullptr;
+    std::vector<HWND> mainStrips;
+    bool Framed() const { return aside && main && mainStrips.size() == 4; }
+  };
+  static FramedPair StartFramedPair(const std::string& asideTitle, const std::string& mainTitle) {
+    FramedPair pair;
+    pair.asideProcess = StartPuppet(asideTitle, "--rect 620 420 300 200");
+    pair.aside = PuppetWindow(*pair.asideProcess, asideTitle);
+    if (!pair.aside || FrameStrips(pair.aside).size() != 4) return pair;
+    pair.mainProcess = StartPuppet(mainTitle, "--rect 120 120 420 260");
+    pair.main = PuppetWindow(*pair.mainProcess, mainTitle);
+    if (pair.main) pair.mainStrips = FrameStrips(pair.main);
+    return pair;
+  }
+
   // The visible strips of the program that lie where the target's frame
   // belongs, strip 0 to 3; waits until all four are there.
   static std::vector<HWND> FrameStrips(HWND target, DWORD timeoutMs = kFrameAllowanceMs) {
@@ -312,14 +333,12 @@ std::uint64_t ColourDistance(const std::vector<std::uint32_t>& a, const std::vec
 // comes before the target stores its text, and the periodic title check
 // reaches a frame only now and then: the new title must show all the same.
 TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
-  auto other = StartPuppet("OtherWindow", "--rect 620 420 300 200");
-  HWND otherWindow = PuppetWindow(*other, "OtherWindow");
-  ASSERT_EQ(FrameStrips(otherWindow).size(), 4u);
-  auto puppet = StartPuppet("Titled", "--rect 120 120 420 260");
-  HWND target = PuppetWindow(*puppet, "Titled");
+  const FramedPair pair = StartFramedPair("OtherWindow", "Titled");
+  ASSERT_TRUE(pair.Framed());
+  const HWND otherWindow = pair.aside;
+  const HWND target = pair.main;
+  const auto& strips = pair.mainStrips;
   SetForegroundWindow(target);
-  const auto strips = FrameStrips(target);
-  ASSERT_EQ(strips.size(), 4u);
   testing::PumpFor(500);
   const RECT s = testing::WindowRect(strips[0]);
   const RECT title{s.left + glass::kTitleX, s.top + glass::kTitleY, s.left + 200, s.top + glass::kTitleY + 18};
@@ -356,13 +375,11 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
 // A report that disagrees with the foreground stands for such a lost one
 // here; within a few passes the caption looks as its window's place says.
 TEST_F(EngineTest, ACaptionLooksActiveExactlyWhileItsWindowIsInFrontWhateverTheEventsSaid) {
-  auto frontPuppet = StartPuppet("InFront", "--rect 620 420 300 200");
-  HWND front = PuppetWindow(*frontPuppet, "InFront");
-  ASSERT_EQ(FrameStrips(front).size(), 4u);
-  auto behindPuppet = StartPuppet("Behind", "--rect 120 120 420 260");
-  HWND behind = PuppetWindow(*behindPuppet, "Behind");
-  const auto strips = FrameStrips(behind);
-  ASSERT_EQ(strips.size(), 4u);
+  const FramedPair pair = StartFramedPair("InFront", "Behind");
+  ASSERT_TRUE(pair.Framed());
+  const HWND front = pair.aside;
+  const HWND behind = pair.main;
+  const auto& strips = pair.mainStrips;
   const RECT buttons = CaptionButtonsOnScreen(strips[0]);
   ASSERT_TRUE(testing::MakeForeground(behind));
   testing::PumpFor(500);
