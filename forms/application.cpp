@@ -56,8 +56,20 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::Run() {
   if (MainForm && ShowMainForm) MainForm->Show();
+  // GetMessage waits for the next message and takes it in one call. A peek
+  // that finds nothing followed by a wait costs a second round of requests
+  // to the window server on every wake, and waking for a timer is what an
+  // idle program mostly does.
+  MSG msg;
   while (!terminated_) {
-    if (!HandleOneMessage()) WaitMessage();
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      terminated_ = true;
+    } else if (got > 0) {
+      Dispatch(msg);
+    } else {
+      WaitMessage();
+    }
   }
 }
 
@@ -68,14 +80,18 @@ bool TApplication::HandleOneMessage() {
     terminated_ = true;
     return true;
   }
-  if (NavigateDialog(msg)) return true;
+  Dispatch(msg);
+  return true;
+}
+
+void TApplication::Dispatch(MSG& msg) {
+  if (NavigateDialog(msg)) return;
   TranslateMessage(&msg);
   try {
     DispatchMessageA(&msg);
   } catch (const std::exception& error) {
     HandleException(error);
   }
-  return true;
 }
 
 bool TApplication::NavigateDialog(MSG& msg) {

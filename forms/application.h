@@ -48,7 +48,10 @@ class TApplication : public TComponent {
   bool ShowMainForm = true;
 
  private:
+  // Takes one waiting message, if any, and hands it on; false when none.
   bool HandleOneMessage();
+  // Hands one message on: dialog keys, translation, the window procedure.
+  void Dispatch(MSG& msg);
   bool NavigateDialog(MSG& msg);
 
   std::string title_;
