@@ -53,6 +53,13 @@ constexpr unsigned kCrossProcessSendTimeoutMs = 250;
 // (its watcher, a later start) finds the clipped windows by it.
 constexpr const char kClippedForProperty[] = "ClarivexClippedFor";
 
+// The window property that the hook library sets on the control window of the
+// program that installed its hook, and removes when that program removes it.
+// Reports go only to a control window that has it: under Wine the hook of a
+// main program that was killed stays registered and would otherwise keep
+// reporting to whichever control window it finds.
+constexpr const char kHookSetProperty[] = "ClarivexHookSet";
+
 // Names the running main program's instance; a second start finds it.
 constexpr const char kSingleInstanceMutex[] = "ClarivexMainProgram";
 

@@ -109,7 +109,7 @@ bool WorthPostingLate(clarivex::EventCode event) {
 // window's state as it is by that time rather than trusting the late code.
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
-  if (!control) return;
+  if (!control || !GetPropA(control, clarivex::kHookSetProperty)) return;
   DWORD_PTR ignored = 0;
   const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window),
                                             event, SMTO_NORMAL | SMTO_ABORTIFHUNG,
@@ -150,6 +150,21 @@ LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(HookHandle, code, wParam, lParam);
 }
 
+BOOL CALLBACK FindControlWindow(HWND window, LPARAM found) {
+  char name[64] = "";
+  if (GetClassNameA(window, name, sizeof name) == 0 || lstrcmpA(name, clarivex::kControlWindowClass) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The control window of the calling thread, the one that installs the hook:
+// another copy of the main program may run beside it.
+HWND OwnControlWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindControlWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 }  // namespace
 
 extern "C" {
@@ -157,11 +172,17 @@ extern "C" {
 void SetHook() {
   if (HookHandle) return;
   HookHandle = SetWindowsHookExA(WH_CALLWNDPROC, CallWndHook, ModuleInstance, 0);
-  if (!HookHandle) MessageBoxA(nullptr, "Clarivex failed to install api hook.", "Hook DLL", MB_OK);
+  if (!HookHandle) {
+    MessageBoxA(nullptr, "Clarivex failed to install api hook.", "Hook DLL", MB_OK);
+    return;
+  }
+  if (HWND control = OwnControlWindow()) SetPropA(control, clarivex::kHookSetProperty, reinterpret_cast<HANDLE>(1));
 }
 
 void RemoveHook() {
-  if (HookHandle && UnhookWindowsHookEx(HookHandle)) HookHandle = nullptr;
+  if (!HookHandle || !UnhookWindowsHookEx(HookHandle)) return;
+  HookHandle = nullptr;
+  if (HWND control = OwnControlWindow()) RemovePropA(control, clarivex::kHookSetProperty);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {

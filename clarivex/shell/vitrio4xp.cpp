@@ -102,6 +102,12 @@ void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // Once the quit sequence has begun, every frame is about to go: events
   // change nothing any more.
   if (!Engine || EndingAbnormally() || Engine->Stopping) return;
+  // Only the hook this program has set reports to it. Reports find this
+  // window by its class, so a hook set by another copy of the program, or
+  // one that Wine keeps registered after the program that set it was
+  // killed, must not make it frame windows (a start that stopped at a
+  // missing skin never sets its own).
+  if (!HookBound()) return;
   const HWND target = reinterpret_cast<HWND>(message.WParam);
   // Sent by another thread, or by the hook in this thread directly: as it
   // happens. Otherwise posted by a hook whose send timed out: late.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "clarivex_session.h"
+#include "hook_stand_ins.h"
 #include "protocol.h"
 #include "puppet_protocol.h"
 #include "wine_test_support.h"
@@ -217,6 +218,42 @@ TEST_F(DesktopSafetyTest, StoppedMainProgramDelaysAnotherProgramByTheTimeoutPerM
   // Clarivex goes on as before once it runs again.
   EXPECT_TRUE(testing::PumpUntil([&] { return Decorated(*session, target.window); }, 3000));
   EXPECT_TRUE(session->Quit(10000));
+  EXPECT_FALSE(Clipped(target.window));
+}
+
+// Reports that reach a control window standing in for a main program that
+// has not set the hook: a start that stopped before it, or a copy of the
+// program beside the one that set it.
+std::vector<long>& ReportsToStandIn() {
+  static std::vector<long> reports;
+  return reports;
+}
+
+LRESULT CALLBACK StandInProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_FRAME_EVENT) {
+    ReportsToStandIn().push_back(static_cast<long>(lParam));
+    return 0;
+  }
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+TEST_F(DesktopSafetyTest, HookOfAKilledMainProgramReportsNothingToAControlWindowThatDidNotSetIt) {
+  {
+    auto killed = StartClarivex();
+    ASSERT_TRUE(killed->Started());
+    ASSERT_TRUE(TerminateProcess(killed->Process().Handle(), 9));
+    ASSERT_TRUE(killed->Process().WaitForExit(5000).has_value());
+  }
+  testing::ControlWindowStandIn standIn(StandInProc);
+  ReportsToStandIn().clear();
+  Puppet target = StartPuppet("LeftBehind", 60, 80);
+  ASSERT_NE(target.window, nullptr);
+  Nudge(target.window);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(target.window, testing::kSelfSend, WM_MOVE, 0, SMTO_NORMAL, 5000, &ignored);
+  testing::PumpFor(500);
+  EXPECT_TRUE(ReportsToStandIn().empty()) << ReportsToStandIn().size() << " events reported, the first "
+                                          << ReportsToStandIn().front();
   EXPECT_FALSE(Clipped(target.window));
 }
 
