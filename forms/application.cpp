@@ -61,16 +61,8 @@ void TApplication::Run() {
   // to the window server on every wake, and waking for a timer is what an
   // idle program mostly does.
   MSG msg;
-  while (!terminated_) {
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got == 0) {
-      terminated_ = true;
-    } else if (got > 0) {
-      Dispatch(msg);
-    } else {
-      WaitMessage();
-    }
-  }
+  while (!terminated_ && GetMessageA(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+  terminated_ = true;  // WM_QUIT
 }
 
 bool TApplication::HandleOneMessage() {
