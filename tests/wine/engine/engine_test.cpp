@@ -537,6 +537,13 @@ TEST_F(EngineLifeTest, AMissingSkinBitmapStopsTheStartAtFortyAndTheTrayStillQuit
   HWND target = PuppetWindow(*puppet, "NoSkin");
   testing::PumpFor(700);
   EXPECT_FALSE(testing::WindowRegionBox(target).has_value()) << "no frame without a skin";
+  // Nor from a report that its own hook did not send (a hook of another
+  // copy of the program, or one left behind by a killed one).
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(session.ControlWindow(), WM_FRAME_EVENT, reinterpret_cast<WPARAM>(target), EV_SHOW, SMTO_NORMAL,
+                      3000, &ignored);
+  testing::PumpFor(300);
+  EXPECT_TRUE(session.AllPanels().empty()) << "a frame was made for a report from a hook this program did not set";
   EXPECT_TRUE(session.Quit(8000));
 }
 

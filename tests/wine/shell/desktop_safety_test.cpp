@@ -98,6 +98,13 @@ class DesktopSafetyTest : public ::testing::Test {
   static std::unique_ptr<ClarivexSession> StartClarivex() {
     return std::make_unique<ClarivexSession>(testing::InstalledProgramFolder());
   }
+  // Starts a main program and kills it: under Wine its hook stays registered.
+  static void KillAMainProgram() {
+    auto killed = StartClarivex();
+    ASSERT_TRUE(killed->Started());
+    ASSERT_TRUE(TerminateProcess(killed->Process().Handle(), 9));
+    ASSERT_TRUE(killed->Process().WaitForExit(5000).has_value());
+  }
 };
 
 TEST_F(DesktopSafetyTest, KilledMainProgramLeavesEveryWindowWholeAndANewStartDecoratesThemAgain) {
@@ -171,12 +178,7 @@ TEST_F(DesktopSafetyTest, FaultInTheMainProgramRestoresTheRegionsBeforeItEnds) {
 TEST_F(DesktopSafetyTest, StoppedMainProgramDelaysAnotherProgramByTheTimeoutPerMessageOnly) {
   // A main program killed before this one: under Wine its hook stays
   // registered, and the hook library must still report each message once.
-  {
-    auto killed = StartClarivex();
-    ASSERT_TRUE(killed->Started());
-    ASSERT_TRUE(TerminateProcess(killed->Process().Handle(), 9));
-    ASSERT_TRUE(killed->Process().WaitForExit(5000).has_value());
-  }
+  ASSERT_NO_FATAL_FAILURE(KillAMainProgram());
   auto session = StartClarivex();
   ASSERT_TRUE(session->Started());
   Puppet target = StartPuppet("Retitled", 60, 80);
@@ -238,12 +240,7 @@ LRESULT CALLBACK StandInProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam
 }
 
 TEST_F(DesktopSafetyTest, HookOfAKilledMainProgramReportsNothingToAControlWindowThatDidNotSetIt) {
-  {
-    auto killed = StartClarivex();
-    ASSERT_TRUE(killed->Started());
-    ASSERT_TRUE(TerminateProcess(killed->Process().Handle(), 9));
-    ASSERT_TRUE(killed->Process().WaitForExit(5000).has_value());
-  }
+  ASSERT_NO_FATAL_FAILURE(KillAMainProgram());
   testing::ControlWindowStandIn standIn(StandInProc);
   ReportsToStandIn().clear();
   Puppet target = StartPuppet("LeftBehind", 60, 80);
