@@ -171,7 +171,10 @@ fi
 if wanted idle; then
   # Idle cost with 20 frames at 1920 x 1080, nothing changing on screen:
   # CPU time of clarivex.exe, of the X server and of the Wine server over the
-  # same interval, blur and lighting on, then blur off.
+  # same interval, blur and lighting on, then blur off. The same 20 programs
+  # without Clarivex are measured first, in the same session, so that what
+  # the X server and the Wine server spend on Clarivex's behalf shows apart
+  # from what the programs and Wine's own services cost them anyway.
   idle_seconds=60; ((quick)) && idle_seconds=20
   idle_run() {  # BLUR(0|1)
     session
@@ -179,26 +182,34 @@ if wanted idle; then
     ws=$(wineserver_pid)
     cd "$dist"
     printf '$blur_enabled=%d;\r\n$lighting_enabled=1;\r\n$lighting_num=0;\r\n' "$1" >clarivex_config
-    $wine clarivex.exe </dev/null >/dev/null 2>&1 &
-    local pid="" i
-    for _ in $(seq 100); do pid=$(pid_of 'clarivex\.exe' || true); [[ -n "$pid" ]] && break; sleep 0.1; done
-    sleep 6  # the start sequence: fade-in, conversion, welcome notice
-    # Windows opened in quick succession are not all decorated yet (0.4 s
-    # apart, 8 of 20 were): 1.2 s apart, 19 or 20 are.
+    local i
     for i in $(seq 0 19); do
       $wine "$bin/puppet.exe" --title "Idle$i" --rect $((40 + (i % 5) * 370)) $((60 + (i / 5) * 250)) 300 180 </dev/null >/dev/null 2>&1 &
-      sleep 1.2
+      sleep 0.3
     done
     sleep 5
     local trivial; trivial=$(pid_of 'Idle0')
-    local a0 x0 s0 a1 x1 s1
+    local x0 s0 x1 s1
+    x0=$(ticks "$xvfb"); s0=$(ticks "$ws")
+    sleep "$idle_seconds"
+    x1=$(ticks "$xvfb"); s1=$(ticks "$ws")
+    local baseX=$((x1 - x0)) baseS=$((s1 - s0))
+
+    # Clarivex frames the 20 open windows as it starts.
+    $wine clarivex.exe </dev/null >/dev/null 2>&1 &
+    local pid=""
+    for _ in $(seq 100); do pid=$(pid_of 'clarivex\.exe' || true); [[ -n "$pid" ]] && break; sleep 0.1; done
+    sleep 11  # the start sequence: fade-in, conversion, welcome notice, adoption
+    local a0 a1
     a0=$(ticks "$pid"); x0=$(ticks "$xvfb"); s0=$(ticks "$ws")
     sleep "$idle_seconds"
     a1=$(ticks "$pid"); x1=$(ticks "$xvfb"); s1=$(ticks "$ws")
     echo "clarivex.exe with 20 frames at 1920x1080, blur $([[ $1 == 1 ]] && echo on || echo off), lighting on, idle for $idle_seconds s:"
-    awk -v a="$((a1 - a0))" -v x="$((x1 - x0))" -v s="$((s1 - s0))" -v hz="$hz" -v t="$idle_seconds" 'BEGIN {
+    awk -v a="$((a1 - a0))" -v x="$((x1 - x0))" -v s="$((s1 - s0))" -v bx="$baseX" -v bs="$baseS" -v hz="$hz" -v t="$idle_seconds" 'BEGIN {
       f = 100 / hz / t
-      printf "  CPU share of one core: clarivex.exe %.2f %%, Xvfb %.2f %%, wineserver %.2f %%, together %.2f %%\n", a*f, x*f, s*f, (a+x+s)*f }'
+      printf "  CPU share of one core: clarivex.exe %.2f %%, Xvfb %.2f %%, wineserver %.2f %%, together %.2f %%\n", a*f, x*f, s*f, (a+x+s)*f
+      printf "  the same 20 programs without Clarivex: Xvfb %.2f %%, wineserver %.2f %%\n", bx*f, bs*f
+      printf "  on Clarivex'"'"'s behalf: clarivex.exe %.2f %% + Xvfb %.2f %% + wineserver %.2f %% = %.2f %%\n", a*f, (x-bx)*f, (s-bs)*f, (a+x-bx+s-bs)*f }'
     echo "  resident size $(rss "$pid") KiB; a trivial program (puppet.exe) $(rss "$trivial") KiB;" \
          "difference $(( ($(rss "$pid") - $(rss "$trivial")) / 1024 )) MiB"
     cd "$root"

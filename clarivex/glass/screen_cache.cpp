@@ -22,7 +22,7 @@ void ScreenCache::AllocateBitmaps() {
   if (WorkBmp->Width() != 0) return;
   CacheBmp->SetSize(ScreenWidth, ScreenHeight);
   WorkBmp->SetSize(WorkSize, WorkSize);
-  ProbeBmp->SetSize(ProbeWidth(), 1);
+  ProbeBmp->SetSize(ProbeWidth(), ProbeBand);
   if (ScreenWidth > 0 && ScreenHeight > 0) AttachCache(CacheBmp->Pixels());
   AttachWork(WorkBmp->Pixels());
   if (ProbeWidth() > 0) AttachProbe(ProbeBmp->Pixels());

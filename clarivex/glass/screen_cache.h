@@ -39,7 +39,7 @@ class ScreenCache : public glass::ScreenCacheCore {
   // Empty until the first refresh: with blur off the program never holds them.
   std::unique_ptr<forms::TBitmap> CacheBmp;     // ScreenWidth x ScreenHeight
   std::unique_ptr<forms::TBitmap> WorkBmp;      // 106 x 106
-  std::unique_ptr<forms::TBitmap> ProbeBmp;     // Columns * 96 x 1
+  std::unique_ptr<forms::TBitmap> ProbeBmp;     // Columns * 96 x ProbeBand
   std::unique_ptr<forms::TBitmap> LightingBmp;  // empty until loaded
   WindowDc DesktopDC;
 

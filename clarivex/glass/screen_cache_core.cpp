@@ -1,23 +1,26 @@
 #include "glass/screen_cache_core.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "glass/blur.h"
 
 namespace clarivex::glass {
 
-ScreenCacheCore::ScreenCacheCore(int screenWidth, int screenHeight)
+ScreenCacheCore::ScreenCacheCore(int screenWidth, int screenHeight, int probeBand)
     : ScreenWidth(screenWidth > 0 ? screenWidth : 0),
       ScreenHeight(screenHeight > 0 ? screenHeight : 0),
       Columns(CellCount(screenWidth)),
       Rows(CellCount(screenHeight)),
+      ProbeBand(std::clamp(probeBand, 1, kCellSize)),
       probeSums_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows) *
                      kCellSize,
                  0u),
       stamps_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows), 0),
       rewrites_(stamps_.size(), 0),
-      stored_(stamps_.size(), false) {}
+      stored_(stamps_.size(), false),
+      markedPass_(stamps_.size(), 0) {}
 
 void ScreenCacheCore::AttachCache(PixelView cache) {
   if (cache.width < ScreenWidth || cache.height < ScreenHeight ||
@@ -39,8 +42,8 @@ void ScreenCacheCore::AttachWork(PixelView work) {
 }
 
 void ScreenCacheCore::AttachProbe(PixelView probe) {
-  if (probe.Empty() || probe.width < ProbeWidth()) {
-    throw std::invalid_argument("screen cache: the probe image is narrower than the grid");
+  if (probe.Empty() || probe.width < ProbeWidth() || probe.height < ProbeBand) {
+    throw std::invalid_argument("screen cache: the probe image is smaller than the grid's probe band");
   }
   probe_ = probe;
   ownedProbe_ = PixelBuffer();
@@ -56,7 +59,7 @@ void ScreenCacheCore::EnsureImages() {
     work_ = ownedWork_.View();
   }
   if (probe_.Empty() && ProbeWidth() > 0) {
-    ownedProbe_.Resize(ProbeWidth(), 1);
+    ownedProbe_.Resize(ProbeWidth(), ProbeBand);
     probe_ = ownedProbe_.View();
   }
 }
@@ -77,62 +80,83 @@ bool ScreenCacheCore::IsMarked(int column, int row) const {
   return InGrid(column, row) && Stamp(column, row) == Round;
 }
 
+bool ScreenCacheCore::CheckedThisPass(std::size_t cell, bool probeDue) const {
+  if (stamps_[cell] != Round) return false;
+  // A cell stamped on the pass before has been checked on the quiet
+  // schedule all along; a newly stamped one is checked at once.
+  return probeDue || !stored_[cell] || markedPass_[cell] != passes_;
+}
+
 void ScreenCacheCore::RecomputeMarked(ScreenSource& screen) {
+  const bool probeDue = ProbeDue();
   const int perRead = std::max(1, ProbeCellsPerRead);
   for (int r = 0; r < Rows; ++r) {
     for (int c = 0; c < Columns;) {
-      if (stamps_[CellIndex(c, r)] != Round) {
+      if (!CheckedThisPass(CellIndex(c, r), probeDue)) {
         ++c;
         continue;
       }
-      // One read spans every marked cell of this row that it can reach:
-      // reading the unmarked cells between them costs less than another
-      // request would.
+      // One read spans every checked cell of this row that it can reach:
+      // reading the cells between them costs less than another request
+      // would.
       int last = c;
       for (int next = c + 1; next < Columns && next - c < perRead; ++next) {
-        if (stamps_[CellIndex(next, r)] == Round) last = next;
+        if (CheckedThisPass(CellIndex(next, r), probeDue)) last = next;
       }
-      CheckRun(r, c, last, true, screen);
+      CheckRun(r, c, last, true, probeDue, screen);
       c = last + 1;
     }
   }
-  AdvanceProbeRow();
+  ++passes_;
+  for (std::size_t cell = 0; cell < stamps_.size(); ++cell) {
+    if (stamps_[cell] == Round) markedPass_[cell] = passes_;
+  }
+  if (busyPassesLeft_ > 0) --busyPassesLeft_;
+  if (probeDue) AdvanceProbeRow();
   NextRound();
 }
 
 void ScreenCacheCore::RecomputeCell(int column, int row, ScreenSource& screen) {
   if (!InGrid(column, row)) return;
-  CheckRun(row, column, column, false, screen);
+  CheckRun(row, column, column, false, true, screen);
   AdvanceProbeRow();
 }
 
-void ScreenCacheCore::CheckRun(int row, int first, int last, bool markedOnly, ScreenSource& screen) {
+void ScreenCacheCore::CheckRun(int row, int first, int last, bool chosenOnly, bool probeDue,
+                               ScreenSource& screen) {
   EnsureImages();
   // Only on-screen pixels are read and summed: what a device context
   // returns past the screen's edge is not the screen, and may not even stay
-  // the same from one read to the next.
+  // the same from one read to the next. Rows past the bottom are neither
+  // read nor compared: their stored checksums are the zero of no pixels.
   const int x = first * CellWidth;
   const int y = row * CellHeight + ProbeRow;
   const int width = std::min((last + 1) * CellWidth, ScreenWidth) - x;
-  const bool onScreen = y < ScreenHeight && width > 0;
-  if (onScreen) screen.Capture(x, y, SubView(probe_, 0, 0, width, 1));
-  const std::uint32_t* words = RowWords(probe_, 0);
-  // The skipped areas are looked up once for the whole read, not per cell.
-  if (onScreen) MaskSkipped(x, y, width);
+  const int bandRows = std::min(BandRows(), ScreenHeight - y);
+  const bool onScreen = bandRows > 0 && width > 0;
+  if (onScreen) screen.Capture(x, y, SubView(probe_, 0, 0, width, bandRows));
 
+  std::array<bool, kMaxCells> changed{};
+  for (int band = 0; onScreen && band < bandRows; ++band) {
+    const std::uint32_t* words = RowWords(probe_, band);
+    // The skipped areas are looked up once per row of the read, not per cell.
+    MaskSkipped(x, y + band, width);
+    for (int c = first; c <= last; ++c) {
+      const std::size_t cell = CellIndex(c, row);
+      if (changed[static_cast<std::size_t>(c)] || (chosenOnly && !CheckedThisPass(cell, probeDue))) continue;
+      const int begin = (c - first) * CellWidth;
+      const std::uint32_t sum = SumUnmasked(words, begin, std::min(CellWidth, width - begin));
+      changed[static_cast<std::size_t>(c)] =
+          sum != probeSums_[cell * kCellSize + static_cast<std::size_t>(ProbeRow + band)];
+    }
+  }
   for (int c = first; c <= last; ++c) {
     const std::size_t cell = CellIndex(c, row);
-    if (markedOnly && stamps_[cell] != Round) continue;
-    std::uint32_t sum = 0;
-    if (onScreen) {
-      const int begin = (c - first) * CellWidth;
-      sum = SumUnmasked(words, begin, std::min(CellWidth, width - begin));
-    }
-    const std::uint32_t storedSum = probeSums_[cell * kCellSize + static_cast<std::size_t>(ProbeRow)];
+    if (chosenOnly && !CheckedThisPass(cell, probeDue)) continue;
     // A cell never stored is captured whatever it sums to: a black part of
     // the screen sums to the zero that every checksum starts with, yet its
     // blurred and lit image is not black.
-    if (stored_[cell] && sum == storedSum) continue;
+    if (stored_[cell] && !changed[static_cast<std::size_t>(c)]) continue;
     StoreCell(c, row, screen);
   }
 }

@@ -15,13 +15,19 @@ namespace clarivex::glass {
 // marking rounds, the one-row change probe and the blur of changed cells into
 // the cache image. The screen is read through a ScreenSource.
 //
-// Change probe. In one pass every marked cell samples the same pixel row
-// (ProbeRow, within the cell), and ProbeRow moves on by one per pass, so
-// every row of a cell that stays marked is sampled once in 96 passes however
-// many cells are marked. Because the marked cells of one row of the grid
-// sample one screen row, they are all read with a single request: a screen
-// read costs about the same for 96 pixels as for a whole screen row, so
-// requests, not pixels, are what idle refreshes cost.
+// Change probe. A probe samples the same band of ProbeBand pixel rows
+// (from ProbeRow, within the cell) in every marked cell, and ProbeRow then
+// moves on by the band. Because the marked cells of one row of the grid
+// sample the same screen rows, they are all read with a single request: a
+// screen read costs about the same for a few whole screen rows as for 96
+// pixels, so requests, not pixels, are what idle refreshes cost.
+//
+// While something on the screen moves (NoteScreenActivity) every pass
+// probes. While the screen is quiet only every ProbeBand-th pass does, so a
+// quiet screen costs a ProbeBand-th of the requests, and every row of a cell
+// that stays marked is still sampled once in 96 passes, as with one row on
+// every pass. A cell that was not marked on the pass before (a frame moved
+// over it) is probed on the pass that marks it.
 //
 // The images are owned here unless the caller attaches its own (for
 // instance the pixels of DIB sections), which must stay valid. Owned images
@@ -35,15 +41,22 @@ class ScreenCacheCore {
   static constexpr int BlockSize = kCellSize + 2 * Margin;  // 104
   static constexpr int WorkSize = kCellSize + 10;           // 106
 
-  // Screen size in pixels, taken once.
-  ScreenCacheCore(int screenWidth, int screenHeight);
+  // Rows of a cell that one probe samples, unless a test asks for another band.
+  static constexpr int DefaultProbeBand = 4;
+  // Passes that probe after the last NoteScreenActivity: about a second, so
+  // that the repaints which follow a move are seen as soon as they are made.
+  static constexpr int BusyPasses = 12;
+
+  // Screen size in pixels, taken once; probeBand is clamped to 1 .. 96.
+  ScreenCacheCore(int screenWidth, int screenHeight, int probeBand = DefaultProbeBand);
 
   const int ScreenWidth;
   const int ScreenHeight;
-  const int Columns;  // cells across, at most 80
-  const int Rows;     // cells down, at most 80
+  const int Columns;    // cells across, at most 80
+  const int Rows;       // cells down, at most 80
+  const int ProbeBand;  // rows of a cell per probe
 
-  int ProbeRow = 0;  // the row within a cell that the next pass samples
+  int ProbeRow = 0;  // the first row within a cell that the next probe samples
   // How many cells of a row one probe read spans at most (1: a read per
   // cell). The cache holds the same pixels either way.
   int ProbeCellsPerRead = kMaxCells;
@@ -66,7 +79,7 @@ class ScreenCacheCore {
   // view is smaller than the screen or the work view smaller than 106 x 106.
   void AttachCache(PixelView cache);
   void AttachWork(PixelView work);
-  // The probe row image: at least Columns * 96 pixels wide, one row.
+  // The probe image: at least Columns * 96 pixels wide and ProbeBand rows high.
   void AttachProbe(PixelView probe);
   // The lighting image (empty: lighting reads black). Must stay valid.
   void SetLighting(PixelView lighting) { lighting_ = lighting; }
@@ -88,16 +101,23 @@ class ScreenCacheCore {
   void MarkRegion(int x1, int y1, int x2, int y2);
   bool IsMarked(int column, int row) const;
 
-  // Checks every cell stamped in this round (row by row of the grid, one
-  // probe read from the first to the last marked cell of each row), then
-  // advances ProbeRow and Round.
+  // Something on the screen moved or was drawn: the next BusyPasses passes
+  // probe every marked cell.
+  void NoteScreenActivity() { busyPassesLeft_ = BusyPasses; }
+  // Whether the next RecomputeMarked probes every marked cell.
+  bool ProbeDue() const { return busyPassesLeft_ > 0 || passes_ % static_cast<std::uint64_t>(ProbeBand) == 0; }
+
+  // A pass: checks the cells stamped in this round (row by row of the grid,
+  // one probe read from the first to the last cell checked in each row);
+  // all of them when a probe is due, otherwise only those not stamped on
+  // the pass before. Advances ProbeRow after a probe, and Round.
   void RecomputeMarked(ScreenSource& screen);
 
-  // A pass over one cell: samples row ProbeRow of the cell; when the cell was
-  // never stored or the checksum differs from the one stored for that row,
-  // captures the cell with its margin, keeps the checksums of all its rows,
-  // blurs (and lights) it and stores its middle in the cache. ProbeRow then
-  // advances. A cell outside the grid is ignored.
+  // A probe of one cell: samples its band of rows from ProbeRow; when the
+  // cell was never stored or a checksum differs from the one stored for that
+  // row, captures the cell with its margin, keeps the checksums of all its
+  // rows, blurs (and lights) it and stores its middle in the cache. ProbeRow
+  // then advances. A cell outside the grid is ignored.
   void RecomputeCell(int column, int row, ScreenSource& screen);
 
   // The checksum stored for a probe row of a cell (0 until first stored);
@@ -120,11 +140,15 @@ class ScreenCacheCore {
            static_cast<std::size_t>(row);
   }
   void EnsureImages();
-  // Checks cells first .. last of one grid row (with markedOnly, those
-  // marked in this round) against one probe read.
-  void CheckRun(int row, int first, int last, bool markedOnly, ScreenSource& screen);
+  // Whether RecomputeMarked checks the cell on this pass.
+  bool CheckedThisPass(std::size_t cell, bool probeDue) const;
+  // Checks cells first .. last of one grid row (with chosenOnly, those that
+  // CheckedThisPass chooses) against one probe read.
+  void CheckRun(int row, int first, int last, bool chosenOnly, bool probeDue, ScreenSource& screen);
   void StoreCell(int column, int row, ScreenSource& screen);
-  void AdvanceProbeRow() { ProbeRow = ProbeRow + 1 >= CellHeight ? 0 : ProbeRow + 1; }
+  // The rows a probe from ProbeRow samples.
+  int BandRows() const { return ProbeBand < CellHeight - ProbeRow ? ProbeBand : CellHeight - ProbeRow; }
+  void AdvanceProbeRow() { ProbeRow = ProbeRow + BandRows() >= CellHeight ? 0 : ProbeRow + BandRows(); }
   // The checksum of screen pixels x .. x + width - 1 of screen row y, held in
   // words, leaving out the skipped areas.
   std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width);
@@ -141,6 +165,9 @@ class ScreenCacheCore {
   std::vector<std::int32_t> stamps_;      // [column][row]
   std::vector<std::uint64_t> rewrites_;   // [column][row]: rewriteCount_ when last stored
   std::vector<bool> stored_;              // [column][row]: stored at least once
+  std::vector<std::uint64_t> markedPass_;  // [column][row]: the last pass that found it stamped
+  std::uint64_t passes_ = 0;              // RecomputeMarked calls so far
+  int busyPassesLeft_ = 0;
   std::uint64_t rewriteCount_ = 0;
   PixelBuffer ownedCache_;
   PixelBuffer ownedWork_;

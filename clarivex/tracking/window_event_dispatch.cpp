@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/scope_exit.h"
+#include "glass/screen_cache.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
 #include "tracking/adoption_rules.h"
@@ -53,6 +54,9 @@ void ClarivexWM::HandleWindowEvent(forms::TMessage& message) {
   // of other windows that arrived then were once dropped, so most windows of
   // a burst opened at once stayed undecorated.
   Pending_.Push(static_cast<std::uintptr_t>(message.WParam), static_cast<long>(message.LParam));
+  // Whatever the window, something on the screen is changing: the blurred
+  // copy behind the frames follows on every pass for a while.
+  if (Cache) Cache->NoteScreenActivity();
   if (!Busy) HandleQueuedEvents();
 }
 

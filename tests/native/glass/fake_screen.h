@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "glass/screen_cache_core.h"
 #include "glass/screen_source.h"
 #include "random_pixels.h"
 
@@ -32,11 +33,14 @@ class FakeScreen : public ScreenSource {
   }
   void GiveWay() override { ++yields; }
 
+  // Captures of a cell with its margin; every other capture is a probe.
+  static bool IsBlock(const Capture_& c) { return c.height == ScreenCacheCore::BlockSize; }
   int BlockCaptures() const {
     int count = 0;
-    for (const Capture_& c : captures) count += c.height > 1 ? 1 : 0;
+    for (const Capture_& c : captures) count += IsBlock(c) ? 1 : 0;
     return count;
   }
+  int ProbeReads() const { return static_cast<int>(captures.size()) - BlockCaptures(); }
 
   static constexpr std::uint32_t kOffScreen = 0xFF203040u;
   PixelImage image;

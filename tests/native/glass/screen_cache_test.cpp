@@ -75,10 +75,10 @@ TEST(ScreenCacheCore, MarkRegionTruncatesAndClips) {
   }
 }
 
-// One pass reads one probe row per row of the grid, from its first to its
-// last cell marked in this round, at the same row of every cell, and checks
-// only the marked cells; the next pass reads the next row.
-TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerGridRow) {
+// A probing pass reads one band of rows per row of the grid, from its first
+// to its last cell marked in this round, at the same rows of every cell, and
+// checks only the marked cells; the next probe reads the next band.
+TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeBandPerGridRow) {
   ScreenCacheCore cache(1024, 768);
   FakeScreen screen(1024, 768, 4);
   cache.MarkRegion(500, 500, 500, 500);  // cell (5, 5), in round 1 only
@@ -87,20 +87,21 @@ TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerGridRow) {
   cache.MarkRegion(600, 300, 1023, 300);  // cells (6..10, 3); column 10 is 64 pixels on screen
   cache.MarkRegion(0, 700, 0, 700);      // cell (0, 7), whose rows 0 .. 71 are on screen
   cache.ProbeRow = 5;
+  ASSERT_EQ(cache.ProbeBand, 4);
   cache.RecomputeMarked(screen);
   EXPECT_EQ(cache.Round, 3);
-  EXPECT_EQ(cache.ProbeRow, 6);
+  EXPECT_EQ(cache.ProbeRow, 9);
 
   struct Read {
-    int x, y, width;
-    bool operator==(const Read& o) const { return x == o.x && y == o.y && width == o.width; }
+    int x, y, width, height;
+    bool operator==(const Read& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
   };
   std::vector<Read> reads;
   for (const auto& c : screen.captures) {
-    if (c.height == 1) reads.push_back({c.x, c.y, c.width});
+    if (!FakeScreen::IsBlock(c)) reads.push_back({c.x, c.y, c.width, c.height});
   }
   const std::vector<Read> expected = {
-      {192, 288 + 5, 1024 - 192}, {192, 384 + 5, 192}, {0, 672 + 5, 96}};
+      {192, 288 + 5, 1024 - 192, 4}, {192, 384 + 5, 192, 4}, {0, 672 + 5, 96, 4}};
   EXPECT_EQ(reads.size(), expected.size());
   EXPECT_TRUE(reads == expected);
   EXPECT_EQ(screen.BlockCaptures(), 10);  // every marked cell is new; cells (4..5, 3) are not marked
@@ -111,14 +112,68 @@ TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeRowPerGridRow) {
   FakeScreen shortImage(1024, 700, 5);
   shortScreen.MarkRegion(0, 690, 1023, 690);
   shortScreen.RecomputeMarked(shortImage);  // all new: stored
-  for (const int probeRow : {27, 28, 95}) {
+  for (const auto& [probeRow, rowsRead] : {std::pair{26, 2}, {27, 1}, {28, 0}, {95, 0}}) {
     shortImage.captures.clear();
     shortScreen.NextRound();
+    shortScreen.NoteScreenActivity();
     shortScreen.ProbeRow = probeRow;
     shortScreen.MarkRegion(0, 690, 1023, 690);
     shortScreen.RecomputeMarked(shortImage);
-    EXPECT_EQ(shortImage.captures.size(), probeRow < 28 ? 1u : 0u) << probeRow;
+    ASSERT_EQ(shortImage.captures.size(), rowsRead > 0 ? 1u : 0u) << probeRow;
+    if (rowsRead > 0) {
+      EXPECT_EQ(shortImage.captures[0].height, rowsRead) << probeRow;
+    }
   }
+}
+
+// A quiet screen is probed on every fourth pass only; after a change was
+// noted, on every pass for a while; and a cell newly marked (a frame moved
+// over it) on the pass that marks it, alone.
+TEST(ScreenCacheCore, QuietPassesProbeEveryBandthPassBusyOnesEveryPass) {
+  ScreenCacheCore cache(1024, 768);
+  FakeScreen screen(1024, 768, 6);
+  std::vector<int> readsPerPass;
+  const auto pass = [&](int x2) {
+    screen.captures.clear();
+    cache.NextRound();
+    cache.MarkRegion(100, 100, x2, 100);
+    cache.RecomputeMarked(screen);
+    cache.NextRound();
+    readsPerPass.push_back(screen.ProbeReads());
+  };
+  for (int i = 0; i < 9; ++i) pass(200);  // cells (1..2, 1)
+  EXPECT_EQ(readsPerPass, (std::vector<int>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(cache.ProbeRow, 12);
+
+  readsPerPass.clear();
+  cache.NoteScreenActivity();
+  for (int i = 0; i < ScreenCacheCore::BusyPasses + 4; ++i) pass(200);
+  EXPECT_EQ(readsPerPass, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1}));
+
+  // Cell (3, 1) joins on a quiet pass: it alone is read, and stored.
+  screen.captures.clear();
+  cache.NextRound();
+  cache.MarkRegion(100, 100, 300, 100);
+  cache.RecomputeMarked(screen);
+  ASSERT_EQ(screen.ProbeReads(), 1);
+  EXPECT_EQ(screen.captures[0].x, 288);
+  EXPECT_EQ(screen.captures[0].width, 96);
+  EXPECT_EQ(screen.BlockCaptures(), 1);
+  readsPerPass.clear();
+  for (int i = 0; i < 4; ++i) pass(300);  // then it follows the quiet schedule with the others
+  EXPECT_EQ(readsPerPass, (std::vector<int>{0, 0, 1, 0}));
+
+  // The frame leaves cell (3, 1), a window is drawn there, and the frame
+  // comes back on a quiet pass: the stored cell is probed and stored anew.
+  pass(200);
+  for (int y = 96; y < 192; ++y) screen.image.At(300, y) ^= 0x00FFFFFFu;
+  screen.captures.clear();
+  cache.NextRound();
+  cache.MarkRegion(100, 100, 300, 100);
+  ASSERT_FALSE(cache.ProbeDue());
+  cache.RecomputeMarked(screen);
+  EXPECT_EQ(screen.ProbeReads(), 1);
+  EXPECT_EQ(screen.BlockCaptures(), 1);
 }
 
 // A fresh cell's probe row differs from the stored zero: the cell is captured
@@ -137,6 +192,7 @@ TEST(ScreenCacheCore, ChangedCellIsCapturedBlurredAndStored) {
     EXPECT_EQ(screen.captures[0].x, 288);
     EXPECT_EQ(screen.captures[0].y, 192 + 7);
     EXPECT_EQ(screen.captures[0].width, 96);
+    EXPECT_EQ(screen.captures[0].height, 4);
     EXPECT_EQ(screen.captures[1].x, 284);
     EXPECT_EQ(screen.captures[1].y, 188);
     EXPECT_EQ(screen.captures[1].width, 104);
@@ -144,7 +200,7 @@ TEST(ScreenCacheCore, ChangedCellIsCapturedBlurredAndStored) {
     EXPECT_EQ(screen.yields, 2);
     EXPECT_EQ(cache.CellX, 288);
     EXPECT_EQ(cache.CellY, 192);
-    EXPECT_EQ(cache.ProbeRow, 8);
+    EXPECT_EQ(cache.ProbeRow, 11);
 
     std::uint32_t sum = 0;
     for (int x = 288; x < 384; ++x) sum += screen.image.At(x, 199);
@@ -167,7 +223,8 @@ TEST(ScreenCacheCore, ChangedCellIsCapturedBlurredAndStored) {
 }
 
 // A stored cell keeps the checksums of all its rows, so an unchanged cell
-// costs one probe row per check and nothing else, however often it is marked.
+// costs one probe read per probing pass and nothing else, however often it
+// is marked.
 TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
   ScreenCacheCore cache(1024, 768);
   FakeScreen screen(1024, 768, 21);
@@ -187,7 +244,7 @@ TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
     cache.MarkRegion(390, 390, 400, 400);
     cache.RecomputeMarked(screen);
   }
-  EXPECT_EQ(screen.captures.size(), 300u);
+  EXPECT_EQ(screen.captures.size(), 75u);  // a quiet screen: every fourth pass
   EXPECT_EQ(screen.BlockCaptures(), 0);
   EXPECT_EQ(screen.yields, 0);
   EXPECT_EQ(PixelAt(cache.CacheView(), 400, 400), 0x12345678u);
@@ -257,19 +314,20 @@ TEST(ScreenCacheCore, LightingPartReadIsExactlyWhatRefreshesUse) {
   EXPECT_FALSE(cacheLitBy(w, h - 1) == full);
 }
 
-// A change in rows other than the probed one stays unnoticed until a check
+// A change in rows other than the probed ones stays unnoticed until a probe
 // samples a changed row.
 TEST(ScreenCacheCore, ChangeIsNoticedWhenItsRowIsProbed) {
-  ScreenCacheCore cache(1024, 768);
-  FakeScreen screen(1024, 768, 22);
-  for (int i = 0; i < 96; ++i) cache.RecomputeCell(1, 1, screen);
-  ASSERT_EQ(cache.ProbeRow, 0);
-  screen.image.At(150, 96 + 40) ^= 0x00FFFFFFu;  // row 40 of cell (1, 1)
-  screen.captures.clear();
-  for (int i = 0; i < 40; ++i) cache.RecomputeCell(1, 1, screen);
-  EXPECT_EQ(screen.BlockCaptures(), 0);
-  cache.RecomputeCell(1, 1, screen);
-  EXPECT_EQ(screen.BlockCaptures(), 1);
+  for (const int band : {1, 4, 5}) {
+    ScreenCacheCore cache(1024, 768, band);
+    FakeScreen screen(1024, 768, 22);
+    while (screen.BlockCaptures() == 0 || cache.ProbeRow != 0) cache.RecomputeCell(1, 1, screen);
+    screen.image.At(150, 96 + 40) ^= 0x00FFFFFFu;  // row 40 of cell (1, 1)
+    screen.captures.clear();
+    for (int i = 0; i < 40 / band; ++i) cache.RecomputeCell(1, 1, screen);
+    EXPECT_EQ(screen.BlockCaptures(), 0) << band;
+    cache.RecomputeCell(1, 1, screen);
+    EXPECT_EQ(screen.BlockCaptures(), 1) << band;
+  }
 }
 
 // The last column of a 1024-pixel screen is 64 pixels wide on screen: only
@@ -337,11 +395,12 @@ struct ScreenChange {
   int x, y, width, height;
 };
 
-// Runs passes over a screen that changes as the table says, marking around
-// the given targets, and records each pass.
-std::vector<PassRecord> RunPasses(int perRead, bool skipMarked, const std::vector<ScreenRect>& targets,
+// Runs passes over a quiet screen that changes as the table says, marking
+// around the given targets, and records each pass; the last record holds the
+// cache in any case.
+std::vector<PassRecord> RunPasses(int probeBand, int perRead, bool skipMarked, const std::vector<ScreenRect>& targets,
                                   const std::vector<ScreenChange>& changes, int passes) {
-  ScreenCacheCore cache(1024, 768);
+  ScreenCacheCore cache(1024, 768, probeBand);
   cache.ProbeCellsPerRead = perRead;
   if (skipMarked) {
     std::vector<ScreenCacheCore::Area> glass;
@@ -369,27 +428,25 @@ std::vector<PassRecord> RunPasses(int perRead, bool skipMarked, const std::vecto
     cache.NextRound();
     PassRecord record;
     for (const auto& c : screen.captures) {
-      if (c.height > 1) record.blocks.push_back({c.x, c.y});
+      if (FakeScreen::IsBlock(c)) record.blocks.push_back({c.x, c.y});
     }
     std::sort(record.blocks.begin(), record.blocks.end());
     // Only a captured block changes the cache.
-    if (!record.blocks.empty()) record.cache = CachePixels(cache);
+    if (!record.blocks.empty() || pass + 1 == passes) record.cache = CachePixels(cache);
     records.push_back(std::move(record));
   }
   return records;
 }
 
-// Reading a whole run of cells at once must store exactly what reading cell
-// by cell stores, in the same passes: the same cells captured, the same
-// cache pixels after every pass.
-TEST(ScreenCacheCore, GroupedProbeReadsStoreWhatPerCellReadsStore) {
-  const std::vector<ScreenRect> targets = {
-      {100, 120, 500, 400}, {450, 300, 1000, 700}, {-200, 600, 150, 900}, {900, -40, 1300, 200}};
-  struct Case {
-    const char* what;
-    std::vector<ScreenChange> changes;
-  };
-  const Case cases[] = {
+const std::vector<ScreenRect> kRefreshTargets = {
+    {100, 120, 500, 400}, {450, 300, 1000, 700}, {-200, 600, 150, 900}, {900, -40, 1300, 200}};
+
+struct ScreenChangeCase {
+  const char* what;
+  std::vector<ScreenChange> changes;  // all made by pass 130
+};
+
+const ScreenChangeCase kScreenChangeCases[] = {
       {"nothing changes", {}},
       {"one pixel in one row of a marked cell", {{120, 200, 150, 1, 1}}},
       {"the same pixel changing again later", {{120, 200, 150, 1, 1}, {170, 200, 150, 1, 1}}},
@@ -399,21 +456,62 @@ TEST(ScreenCacheCore, GroupedProbeReadsStoreWhatPerCellReadsStore) {
       {"one row across many cells", {{105, 0, 383, 1024, 1}}},
       {"an unmarked cell only", {{110, 700, 40, 5, 5}}},
       {"several changes in one pass", {{130, 96, 96, 1, 1}, {130, 960, 700, 1, 1}, {130, 400, 500, 7, 1}}},
-  };
-  for (const bool skipMarked : {false, true}) {
-    for (const Case& c : cases) {
-      const auto perCell = RunPasses(1, skipMarked, targets, c.changes, 240);
-      const auto grouped = RunPasses(kMaxCells, skipMarked, targets, c.changes, 240);
-      ASSERT_EQ(perCell.size(), grouped.size());
-      for (std::size_t pass = 0; pass < perCell.size(); ++pass) {
-        ASSERT_TRUE(perCell[pass] == grouped[pass]) << c.what << ", pass " << pass << ", skip " << skipMarked;
+};
+
+// Reading a whole run of cells at once must store exactly what reading cell
+// by cell stores, in the same passes: the same cells captured, the same
+// cache pixels after every pass.
+TEST(ScreenCacheCore, GroupedProbeReadsStoreWhatPerCellReadsStore) {
+  for (const int band : {1, ScreenCacheCore::DefaultProbeBand}) {
+    for (const bool skipMarked : {false, true}) {
+      for (const ScreenChangeCase& c : kScreenChangeCases) {
+        const auto perCell = RunPasses(band, 1, skipMarked, kRefreshTargets, c.changes, 240);
+        const auto grouped = RunPasses(band, kMaxCells, skipMarked, kRefreshTargets, c.changes, 240);
+        ASSERT_EQ(perCell.size(), grouped.size());
+        for (std::size_t pass = 0; pass < perCell.size(); ++pass) {
+          ASSERT_TRUE(perCell[pass] == grouped[pass])
+              << c.what << ", pass " << pass << ", skip " << skipMarked << ", band " << band;
+        }
       }
     }
   }
 }
 
+// Probing a quiet screen in bands on every fourth pass finds every change
+// that probing one row on every pass finds, and stores the same cells: once
+// both have seen the changes (96 passes after the last) the caches are the
+// same, pixel for pixel.
+TEST(ScreenCacheCore, BandedQuietProbesEndWithTheCacheOfOneRowEveryPass) {
+  for (const bool skipMarked : {false, true}) {
+    for (const ScreenChangeCase& c : kScreenChangeCases) {
+      const auto everyPass = RunPasses(1, kMaxCells, skipMarked, kRefreshTargets, c.changes, 240);
+      const auto banded = RunPasses(ScreenCacheCore::DefaultProbeBand, kMaxCells, skipMarked, kRefreshTargets,
+                                    c.changes, 240);
+      ASSERT_FALSE(everyPass.back().cache.empty());
+      EXPECT_TRUE(everyPass.back().cache == banded.back().cache) << c.what << ", skip " << skipMarked;
+      const auto cellsStored = [](const std::vector<PassRecord>& records) {
+        std::set<std::pair<int, int>> cells;
+        for (const PassRecord& record : records) cells.insert(record.blocks.begin(), record.blocks.end());
+        return cells;
+      };
+      EXPECT_EQ(cellsStored(everyPass), cellsStored(banded)) << c.what << ", skip " << skipMarked;
+    }
+  }
+}
+
+// Each case once with one row probed on every pass and once with the band.
+template <typename Case, std::size_t N>
+std::vector<std::pair<Case, int>> WithEachBand(const Case (&cases)[N]) {
+  std::vector<std::pair<Case, int>> combined;
+  for (const int band : {1, ScreenCacheCore::DefaultProbeBand}) {
+    for (const Case& c : cases) combined.emplace_back(c, band);
+  }
+  return combined;
+}
+
 // A change confined to one pixel row of a cell is found within 96 passes,
-// whichever row it is and however many cells each pass checks.
+// whichever row it is, however many cells each pass checks, and whether
+// every pass probes one row or a quiet screen's every fourth pass a band.
 TEST(ScreenCacheCore, EveryRowOfAMarkedCellIsProbedWithin96Passes) {
   struct Case {
     CornerRect marked;
@@ -427,8 +525,8 @@ TEST(ScreenCacheCore, EveryRowOfAMarkedCellIsProbedWithin96Passes) {
       {{0, 0, 1023, 767}, 94},
       {{96, 96, 96 * 9 - 1, 96}, 33}, // eight in a row
   };
-  for (const Case& c : cases) {
-    ScreenCacheCore cache(1024, 768);
+  for (const auto& [c, band] : WithEachBand(cases)) {
+    ScreenCacheCore cache(1024, 768, band);
     FakeScreen screen(1024, 768, 33);
     const auto pass = [&] {
       screen.captures.clear();
@@ -437,17 +535,17 @@ TEST(ScreenCacheCore, EveryRowOfAMarkedCellIsProbedWithin96Passes) {
       cache.RecomputeMarked(screen);
       cache.NextRound();
       for (const auto& capture : screen.captures) {
-        if (capture.height > 1 && capture.x == 92 && capture.y == 92) return true;
+        if (FakeScreen::IsBlock(capture) && capture.x == 92 && capture.y == 92) return true;
       }
       return false;
     };
     for (int i = 0; i < 96; ++i) pass();  // every probe row of every cell known
-    for (int start = 0; start < 3; ++start) {
-      pass();  // a different phase of the probe row each time
+    for (int start = 0; start < 5; ++start) {
+      pass();  // a different phase of the probe each time
       screen.image.At(130, 96 + c.changedRow) ^= 0x00808080u;
       int passes = 1;
       while (!pass() && passes < 200) ++passes;
-      EXPECT_LE(passes, 96) << "row " << c.changedRow << " of cells " << c.marked.x2 / 96;
+      EXPECT_LE(passes, 96) << "row " << c.changedRow << " of cells " << c.marked.x2 / 96 << ", band " << band;
     }
   }
 }

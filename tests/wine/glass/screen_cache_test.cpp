@@ -85,10 +85,11 @@ TEST_F(ScreenCacheTest, SizesItselfByTheScreenOnItsFirstRefresh) {
 }
 
 // A run of marked cells is probed with one read of the screen: a change
-// anywhere in the probed row of any of them is seen, as with a read per cell.
+// anywhere in the probed rows of any of them is seen, as with a read per cell.
 TEST_F(ScreenCacheTest, OneProbeReadSeesEveryCellOfARun) {
   // Cells (1..3, 2) lie inside the puppet's white client area (100..500).
   const auto refreshRun = [&] {
+    cache_.NoteScreenActivity();  // as the engine does for a window shown
     cache_.NextRound();
     cache_.MarkRegion(100, 200, 380, 210);
     cache_.RecomputeMarked();
@@ -119,7 +120,7 @@ TEST_F(ScreenCacheTest, AMarkedCellIsCapturedBlurredAndStoredOthersStayBlack) {
   EXPECT_EQ(Cached(192, 192), 0xFEFEFEu);
   EXPECT_EQ(Cached(287, 287), 0xFEFEFEu);
   EXPECT_EQ(Cached(288, 200), 0u) << "an unmarked cell was stored";
-  EXPECT_EQ(cache_.ProbeRow, 1);
+  EXPECT_EQ(cache_.ProbeRow, cache_.ProbeBand);
 }
 
 TEST_F(ScreenCacheTest, LightingLightsFromItsImageAndCountsPixelsOutsideItAsBlack) {
