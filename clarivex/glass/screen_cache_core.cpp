@@ -157,6 +157,9 @@ void ScreenCacheCore::CheckRun(int row, int first, int last, bool chosenOnly, bo
     // the screen sums to the zero that every checksum starts with, yet its
     // blurred and lit image is not black.
     if (stored_[cell] && !changed[static_cast<std::size_t>(c)]) continue;
+    // Something behind the glass is moving (a film, an animation): it is
+    // followed on every pass, not only on the quiet screen's.
+    if (stored_[cell]) NoteScreenActivity();
     StoreCell(c, row, screen);
   }
 }

@@ -12,7 +12,7 @@
 namespace clarivex::glass {
 
 // The portable part of the screen cache: the grid of 96 x 96 cells, the
-// marking rounds, the one-row change probe and the blur of changed cells into
+// marking rounds, the change probe and the blur of changed cells into
 // the cache image. The screen is read through a ScreenSource.
 //
 // Change probe. A probe samples the same band of ProbeBand pixel rows
@@ -22,12 +22,13 @@ namespace clarivex::glass {
 // screen read costs about the same for a few whole screen rows as for 96
 // pixels, so requests, not pixels, are what idle refreshes cost.
 //
-// While something on the screen moves (NoteScreenActivity) every pass
-// probes. While the screen is quiet only every ProbeBand-th pass does, so a
-// quiet screen costs a ProbeBand-th of the requests, and every row of a cell
-// that stays marked is still sampled once in 96 passes, as with one row on
-// every pass. A cell that was not marked on the pass before (a frame moved
-// over it) is probed on the pass that marks it.
+// While something on the screen moves (a window event was noted, or a probe
+// found a stored cell changed) every pass probes. While the screen is quiet
+// only every ProbeBand-th pass does: a quiet screen costs a ProbeBand-th of
+// the requests, and every row of a cell that stays marked is still sampled
+// once in 96 passes, as with one row on every pass. A cell that was not
+// marked on the pass before (a frame moved over it) is probed on the pass
+// that marks it.
 //
 // The images are owned here unless the caller attaches its own (for
 // instance the pixels of DIB sections), which must stay valid. Owned images
@@ -42,7 +43,7 @@ class ScreenCacheCore {
   static constexpr int WorkSize = kCellSize + 10;           // 106
 
   // Rows of a cell that one probe samples, unless a test asks for another band.
-  static constexpr int DefaultProbeBand = 4;
+  static constexpr int DefaultProbeBand = 8;
   // Passes that probe after the last NoteScreenActivity: about a second, so
   // that the repaints which follow a move are seen as soon as they are made.
   static constexpr int BusyPasses = 12;
@@ -102,7 +103,8 @@ class ScreenCacheCore {
   bool IsMarked(int column, int row) const;
 
   // Something on the screen moved or was drawn: the next BusyPasses passes
-  // probe every marked cell.
+  // probe every marked cell. A probe that finds a stored cell changed notes
+  // it itself.
   void NoteScreenActivity() { busyPassesLeft_ = BusyPasses; }
   // Whether the next RecomputeMarked probes every marked cell.
   bool ProbeDue() const { return busyPassesLeft_ > 0 || passes_ % static_cast<std::uint64_t>(ProbeBand) == 0; }

@@ -19,6 +19,12 @@ class WindowList {
  public:
   // Reads the list now.
   static WindowList Now();
+  // Reads only the foreground window, for a pass that checks no stacking.
+  static WindowList ForegroundOnly() {
+    WindowList list;
+    list.foreground_ = GetForegroundWindow();
+    return list;
+  }
   // The same foreground window, without the order: for checks that only
   // follow the activation.
   WindowList WithoutOrder() const {

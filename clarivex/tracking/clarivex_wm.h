@@ -87,6 +87,8 @@ class ClarivexWM {
   bool FramesRemoved_ = false;
   PendingEvents Pending_;
   std::uint32_t RefreshPass_ = 0;
+  // Maintenance passes since the hook last reported an event (saturating).
+  std::uint32_t PassesSinceEvent_ = 0;
   std::vector<HWND> TitlesToCheck_;
   std::unique_ptr<forms::TTimer> TitleCheckTimer_;
 };

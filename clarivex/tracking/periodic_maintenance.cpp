@@ -32,6 +32,14 @@ constexpr std::uint32_t kSecondButtonSyncPass = 7;
 // the foreground frame's stacking is checked on every pass, and the stacking
 // of all the others together on every sixth pass.
 constexpr std::uint32_t kBackstopEvery = 6;
+// Reports go missing when they time out while the engine is busy with
+// others, that is while windows are reporting. Once no report has come for
+// about a second the desktop is quiet: the frames other than the foreground
+// one take their turns half as often (about once a second), and the window
+// list is read for the stacking passes only, since every restacking sends
+// its windows messages that the hook reports.
+constexpr std::uint32_t kQuietAfterPasses = 12;
+constexpr std::uint32_t kQuietBackstopEvery = 12;
 
 }  // namespace
 
@@ -57,7 +65,10 @@ void ClarivexWM::RefreshScreenCache() {
 
 void ClarivexWM::RefreshFrames() {
   const bool stackingPass = RefreshPass_ % kBackstopEvery == 0;
-  const WindowList windows = WindowList::Now();
+  const bool quiet = PassesSinceEvent_ >= kQuietAfterPasses;
+  if (!quiet) ++PassesSinceEvent_;
+  const std::uint32_t turnEvery = quiet ? kQuietBackstopEvery : kBackstopEvery;
+  const WindowList windows = quiet && !stackingPass ? WindowList::ForegroundOnly() : WindowList::Now();
   const WindowList foregroundOnly = windows.WithoutOrder();
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     // Nested events may append frames while a call below waits on a target,
@@ -66,7 +77,7 @@ void ClarivexWM::RefreshFrames() {
     if (RefreshPass_ == kRestackPass) frame->Arrange(false);
     if (RefreshPass_ == kSecondButtonSyncPass) frame->SyncCaptionButtons();
     const bool foreground = frame->Target == windows.Foreground();
-    const bool backstop = foreground || (RefreshPass_ + i) % kBackstopEvery == 0;
+    const bool backstop = foreground || (RefreshPass_ + i) % turnEvery == 0;
     // One request answers both whether the target is still shown and which
     // caption buttons it has.
     LONG_PTR style = 0;

@@ -55,8 +55,10 @@ void ClarivexWM::HandleWindowEvent(forms::TMessage& message) {
   // a burst opened at once stayed undecorated.
   Pending_.Push(static_cast<std::uintptr_t>(message.WParam), static_cast<long>(message.LParam));
   // Whatever the window, something on the screen is changing: the blurred
-  // copy behind the frames follows on every pass for a while.
+  // copy behind the frames follows on every pass for a while, and the
+  // checks for events that went missing run at their busy pace.
   if (Cache) Cache->NoteScreenActivity();
+  PassesSinceEvent_ = 0;
   if (!Busy) HandleQueuedEvents();
 }
 

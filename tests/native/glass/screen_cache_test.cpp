@@ -79,7 +79,7 @@ TEST(ScreenCacheCore, MarkRegionTruncatesAndClips) {
 // to its last cell marked in this round, at the same rows of every cell, and
 // checks only the marked cells; the next probe reads the next band.
 TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeBandPerGridRow) {
-  ScreenCacheCore cache(1024, 768);
+  ScreenCacheCore cache(1024, 768, 4);
   FakeScreen screen(1024, 768, 4);
   cache.MarkRegion(500, 500, 500, 500);  // cell (5, 5), in round 1 only
   cache.NextRound();
@@ -87,7 +87,6 @@ TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeBandPerGridRow) {
   cache.MarkRegion(600, 300, 1023, 300);  // cells (6..10, 3); column 10 is 64 pixels on screen
   cache.MarkRegion(0, 700, 0, 700);      // cell (0, 7), whose rows 0 .. 71 are on screen
   cache.ProbeRow = 5;
-  ASSERT_EQ(cache.ProbeBand, 4);
   cache.RecomputeMarked(screen);
   EXPECT_EQ(cache.Round, 3);
   EXPECT_EQ(cache.ProbeRow, 9);
@@ -126,11 +125,11 @@ TEST(ScreenCacheCore, RecomputeMarkedReadsOneProbeBandPerGridRow) {
   }
 }
 
-// A quiet screen is probed on every fourth pass only; after a change was
-// noted, on every pass for a while; and a cell newly marked (a frame moved
-// over it) on the pass that marks it, alone.
+// A quiet screen is probed on every fourth pass only (with a band of four
+// rows); after a change was noted, on every pass for a while; and a cell
+// newly marked (a frame moved over it) on the pass that marks it, alone.
 TEST(ScreenCacheCore, QuietPassesProbeEveryBandthPassBusyOnesEveryPass) {
-  ScreenCacheCore cache(1024, 768);
+  ScreenCacheCore cache(1024, 768, 4);
   FakeScreen screen(1024, 768, 6);
   std::vector<int> readsPerPass;
   const auto pass = [&](int x2) {
@@ -174,13 +173,29 @@ TEST(ScreenCacheCore, QuietPassesProbeEveryBandthPassBusyOnesEveryPass) {
   cache.RecomputeMarked(screen);
   EXPECT_EQ(screen.ProbeReads(), 1);
   EXPECT_EQ(screen.BlockCaptures(), 1);
+
+  // A change that a probe finds (a film behind the glass) is followed on
+  // every pass from then on, as after a reported event.
+  for (int i = 0; i < ScreenCacheCore::BusyPasses || cache.ProbeDue(); ++i) pass(300);
+  for (int y = 96; y < 192; ++y) screen.image.At(120, y) ^= 0x00FFFFFFu;  // every row of cell (1, 1)
+  readsPerPass.clear();
+  int blocks = 0;
+  while (screen.BlockCaptures() == 0 && blocks < 8) {
+    pass(300);
+    ++blocks;
+  }
+  ASSERT_LE(blocks, 4) << "a quiet probe found the change";
+  EXPECT_TRUE(cache.ProbeDue());
+  readsPerPass.clear();
+  for (int i = 0; i < ScreenCacheCore::BusyPasses - 1; ++i) pass(300);
+  EXPECT_EQ(std::count(readsPerPass.begin(), readsPerPass.end(), 1), ScreenCacheCore::BusyPasses - 1);
 }
 
 // A fresh cell's probe row differs from the stored zero: the cell is captured
 // with its margin, blurred and stored; the checksum of the probed row is kept.
 TEST(ScreenCacheCore, ChangedCellIsCapturedBlurredAndStored) {
   for (const bool lit : {false, true}) {
-    ScreenCacheCore cache(1024, 768);
+    ScreenCacheCore cache(1024, 768, 4);
     FakeScreen screen(1024, 768, 11);
     PixelImage light = testing::RandomImage(1024 + 7, 768 + 7, 12);
     cache.LightingEnabled = lit;
@@ -244,7 +259,8 @@ TEST(ScreenCacheCore, UnchangedCellIsNeverCapturedAgain) {
     cache.MarkRegion(390, 390, 400, 400);
     cache.RecomputeMarked(screen);
   }
-  EXPECT_EQ(screen.captures.size(), 75u);  // a quiet screen: every fourth pass
+  // A quiet screen: a probe on every ProbeBand-th pass.
+  EXPECT_EQ(screen.captures.size(), static_cast<std::size_t>((300 + cache.ProbeBand - 1) / cache.ProbeBand));
   EXPECT_EQ(screen.BlockCaptures(), 0);
   EXPECT_EQ(screen.yields, 0);
   EXPECT_EQ(PixelAt(cache.CacheView(), 400, 400), 0x12345678u);
@@ -443,7 +459,7 @@ const std::vector<ScreenRect> kRefreshTargets = {
 
 struct ScreenChangeCase {
   const char* what;
-  std::vector<ScreenChange> changes;  // all made by pass 130
+  std::vector<ScreenChange> changes;  // all made by pass 170
 };
 
 const ScreenChangeCase kScreenChangeCases[] = {
@@ -477,16 +493,16 @@ TEST(ScreenCacheCore, GroupedProbeReadsStoreWhatPerCellReadsStore) {
   }
 }
 
-// Probing a quiet screen in bands on every fourth pass finds every change
+// Probing a quiet screen in bands on every ProbeBand-th pass finds every change
 // that probing one row on every pass finds, and stores the same cells: once
-// both have seen the changes (96 passes after the last) the caches are the
-// same, pixel for pixel.
+// both have seen the changes (96 passes after the last, made before pass
+// 170) the caches are the same, pixel for pixel.
 TEST(ScreenCacheCore, BandedQuietProbesEndWithTheCacheOfOneRowEveryPass) {
   for (const bool skipMarked : {false, true}) {
     for (const ScreenChangeCase& c : kScreenChangeCases) {
-      const auto everyPass = RunPasses(1, kMaxCells, skipMarked, kRefreshTargets, c.changes, 240);
+      const auto everyPass = RunPasses(1, kMaxCells, skipMarked, kRefreshTargets, c.changes, 170 + 96);
       const auto banded = RunPasses(ScreenCacheCore::DefaultProbeBand, kMaxCells, skipMarked, kRefreshTargets,
-                                    c.changes, 240);
+                                    c.changes, 170 + 96);
       ASSERT_FALSE(everyPass.back().cache.empty());
       EXPECT_TRUE(everyPass.back().cache == banded.back().cache) << c.what << ", skip " << skipMarked;
       const auto cellsStored = [](const std::vector<PassRecord>& records) {
@@ -511,7 +527,7 @@ std::vector<std::pair<Case, int>> WithEachBand(const Case (&cases)[N]) {
 
 // A change confined to one pixel row of a cell is found within 96 passes,
 // whichever row it is, however many cells each pass checks, and whether
-// every pass probes one row or a quiet screen's every fourth pass a band.
+// every pass probes one row or a quiet screen's every ProbeBand-th pass a band.
 TEST(ScreenCacheCore, EveryRowOfAMarkedCellIsProbedWithin96Passes) {
   struct Case {
     CornerRect marked;

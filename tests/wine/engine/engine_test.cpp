@@ -370,6 +370,24 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
       << "buttons did not turn active again";
 }
 
+// A change of style sends the window no message that the hook reports: the
+// frame's own checks find it, also once the desktop has been quiet for a
+// while and the frames of windows in the background are checked less often.
+TEST_F(EngineTest, TheButtonsFollowAStyleChangeThatNoEventReportsOnAQuietDesktop) {
+  const FramedPair pair = StartFramedPair("Restyled", "InFront");
+  ASSERT_TRUE(pair.Framed());
+  const HWND target = pair.aside;  // not the foreground window
+  const auto strips = FrameStrips(target);
+  ASSERT_EQ(strips.size(), 4u);
+  testing::PumpFor(1500);  // nothing reported for more than a second
+  const RECT buttons = CaptionButtonsOnScreen(strips[0]);
+  const auto shown = ScreenPixels(buttons);
+  const LONG_PTR style = GetWindowLongPtrA(target, GWL_STYLE);
+  SetWindowLongPtrA(target, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX | WS_MINIMIZEBOX));
+  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(buttons) != shown; }, 3000))
+      << "the minimise and maximise buttons stayed";
+}
+
 // When programs are activated in quick succession, Wine sometimes never
 // deactivates the window that lost the foreground: no message, so no event.
 // A report that disagrees with the foreground stands for such a lost one
