@@ -39,7 +39,10 @@ TempDir& OutputDir() {
 void BM_Pixconv(benchmark::State& state) {
   const std::string& name = kSkin[static_cast<std::size_t>(state.range(0))];
   const std::string out = (OutputDir() / (name + ".BMP")).string();
-  ZpngOperation op;
+  // One converter for every run, as one program run converts the whole
+  // set with it and as the yardstick keeps its buffers: a fresh one per
+  // benchmark run would count the first touch of its buffers' pages.
+  static ZpngOperation op;
   for (auto _ : state) {
     if (op.read_png_file(SkinPath(name).c_str()) != PngReadStatus::Ok || op.fill_bitmap() != FillStatus::Ok ||
         !save_bmp_file(op.bitmap, out).ok) {
