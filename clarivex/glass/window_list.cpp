@@ -10,8 +10,7 @@ BOOL CALLBACK WindowList::Collect(HWND window, LPARAM list) {
 }
 
 WindowList WindowList::Now() {
-  WindowList list;
-  list.foreground_ = GetForegroundWindow();
+  WindowList list = ForegroundOnly();
   // The same windows in the same order as EnumWindows, which under Wine
   // asks the window server whether each window of another program still
   // exists before passing it on: fifty round trips a pass with twenty
