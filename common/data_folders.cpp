@@ -1,6 +1,6 @@
 #include "common/data_folders.h"
 
-#include "config_file.h"
+#include "common/config_file.h"
 
 namespace clarivex {
 

@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "config_file.h"
+#include "common/config_file.h"
+#include "common/program_folder.h"
 #include "common/windows_error.h"
-#include "program_folder.h"
 
 namespace clarivex {
 namespace {

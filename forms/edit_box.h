@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "win_control.h"
+#include "forms/win_control.h"
 
 namespace forms {
 

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "event_mapping.h"
+#include "common/event_mapping.h"
+#include "common/protocol.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
 #include "glass/wine_stacking.h"
-#include "protocol.h"
 
 namespace clarivex {
 

@@ -1,7 +1,6 @@
 // Painting a glass frame: the strips composed from the skin and pushed as
 // per-pixel-alpha windows, the backdrops copied from the screen cache.
 #include <windows.h>
-#include <psapi.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -10,12 +9,13 @@
 #include <cstring>
 #include <string>
 
-#include "canvas.h"
+#include "forms/canvas.h"
 #include "glass/caption_title.h"
 #include "glass/screen_cache.h"
 #include "glass/strip_composer.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
+#include "glass/window_module_path.h"
 
 namespace clarivex {
 
@@ -60,13 +60,8 @@ HICON TargetIcon(HWND target) {
 // the file the adoption checked.
 HICON ModuleFileIcon(HWND window) {
   const HWND owner = GetAncestor(window, GA_ROOTOWNER);
-  const auto instance = reinterpret_cast<HMODULE>(GetWindowLongPtrA(owner ? owner : window, GWLP_HINSTANCE));
-  DWORD processId = 0;
-  GetWindowThreadProcessId(owner ? owner : window, &processId);
-  UniqueKernelHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
-  if (!process) return nullptr;
   wchar_t path[MAX_PATH * 2] = L"";
-  if (!GetModuleFileNameExW(process.get(), instance, path, static_cast<DWORD>(std::size(path)))) return nullptr;
+  if (!GetWindowModulePath(owner ? owner : window, path, static_cast<DWORD>(std::size(path)))) return nullptr;
   HICON small = nullptr;
   if (ExtractIconExW(path, 0, nullptr, &small, 1) == 0) return nullptr;
   return small;

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "bitmap.h"
-#include "font.h"
+#include "forms/bitmap.h"
+#include "forms/font.h"
 
 namespace clarivex {
 

@@ -1,7 +1,7 @@
 #include "glass/my_vitrio_panel.h"
 
-#include "canvas.h"
-#include "win_handles.h"
+#include "common/win_handles.h"
+#include "forms/canvas.h"
 
 namespace clarivex {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "bitmap.h"
-#include "custom_panel.h"
+#include "forms/bitmap.h"
+#include "forms/custom_panel.h"
 
 namespace clarivex {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pixel_buffer.h"
+#include "forms/pixel_buffer.h"
 
 namespace clarivex::glass {
 

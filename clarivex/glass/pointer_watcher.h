@@ -3,7 +3,7 @@
 // caption button's glow once the pointer has left the caption strip.
 #pragma once
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 
 namespace clarivex {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/canvas.h"
 #include "forms/pixel_buffer_bmp.h"
-#include "canvas.h"
 #include "glass/lighting.h"
 #include "glass/wine_capture.h"
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "bitmap.h"
-#include "component.h"
+#include "common/win_handles.h"
+#include "forms/bitmap.h"
+#include "forms/component.h"
 #include "glass/screen_cache_core.h"
-#include "win_handles.h"
 
 namespace clarivex {
 

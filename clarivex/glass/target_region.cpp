@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "protocol.h"
+#include "common/protocol.h"
 
 namespace clarivex {
 

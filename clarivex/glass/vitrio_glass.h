@@ -13,9 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "bitmap.h"
-#include "component.h"
-#include "custom_panel.h"
+#include "common/win_handles.h"
+#include "forms/bitmap.h"
+#include "forms/component.h"
+#include "forms/custom_panel.h"
 #include "glass/activity_check.h"
 #include "glass/caption_buttons.h"
 #include "glass/caption_placement.h"
@@ -25,7 +26,6 @@
 #include "glass/stack_repair_budget.h"
 #include "glass/strip_layout.h"
 #include "glass/window_list.h"
-#include "win_handles.h"
 
 namespace clarivex {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 
 namespace clarivex {
 

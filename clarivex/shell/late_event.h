@@ -5,7 +5,7 @@
 // it was. Pure: fed the state by the control window, tables by the tests.
 #pragma once
 
-#include "protocol.h"
+#include "common/protocol.h"
 
 namespace clarivex {
 

@@ -3,13 +3,13 @@
 // switch it is the main program's watcher instead (region_watcher.h).
 #include <windows.h>
 
-#include "application.h"
-#include "protocol.h"
+#include "common/protocol.h"
+#include "common/win_handles.h"
+#include "forms/application.h"
 #include "shell/quit_dialog.h"
 #include "shell/region_watcher.h"
 #include "shell/settings_restart.h"
 #include "shell/vitrio4xp.h"
-#include "win_handles.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   if (clarivex::RunAsRegionWatcher(commandLine)) return 0;

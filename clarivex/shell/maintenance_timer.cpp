@@ -1,13 +1,13 @@
 // The 80 ms maintenance pass of Timer1.
 #include <cstdint>
 
+#include "common/protocol.h"
 #include "common/scope_exit.h"
 #include "glass/target_region.h"
-#include "protocol.h"
 #include "shell/region_watcher.h"
 #include "shell/vitrio4xp.h"
 #include "tracking/adoption_rules.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "application.h"
+#include "forms/application.h"
 
 namespace clarivex {
 

@@ -3,9 +3,9 @@
 // way of closing.
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 #include "forms/image_control.h"
-#include "std_controls.h"
+#include "forms/std_controls.h"
 
 namespace clarivex {
 

@@ -3,7 +3,7 @@
 #include "shell/pump_messages.h"
 #include "shell/quit_dialog.h"
 #include "shell/vitrio4xp.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 

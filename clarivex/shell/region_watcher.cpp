@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/protocol.h"
 #include "glass/target_region.h"
-#include "protocol.h"
+#include "shell/start_program.h"
 #include "shell/vitrio4xp.h"
 
 namespace clarivex {
@@ -71,18 +72,12 @@ UniqueKernelHandle StartRegionWatcher() {
   UniqueKernelHandle inheritable(self);
   char program[MAX_PATH] = {};
   if (!GetModuleFileNameA(nullptr, program, MAX_PATH)) return UniqueKernelHandle();
-  std::string commandLine = std::string("\"") + program + "\" " + kRegionWatcherSwitch + " " +
-                            std::to_string(reinterpret_cast<std::uintptr_t>(self));
-  std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
-  mutableLine.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
+  const std::string arguments =
+      std::string(kRegionWatcherSwitch) + " " + std::to_string(reinterpret_cast<std::uintptr_t>(self));
   // Only handles made inheritable are passed on: this one alone.
-  if (!CreateProcessA(program, mutableLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
-    return UniqueKernelHandle();
-  CloseHandle(process.hThread);
-  return UniqueKernelHandle(process.hProcess);
+  ProgramStart how;
+  how.inheritHandles = true;
+  return StartProgram(program, arguments, how).process;
 }
 
 bool RunAsRegionWatcher(const char* commandLine) {

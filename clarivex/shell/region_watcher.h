@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 
 namespace clarivex {
 

@@ -7,7 +7,4 @@ namespace clarivex {
 // there are loaded.
 void RunConverter();
 
-// Starts the welcome notice with "start", not waiting for it.
-void StartWelcomeNotice();
-
 }  // namespace clarivex

@@ -6,29 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "program_folder.h"
-#include "win_handles.h"
+#include "common/win_handles.h"
+#include "shell/start_program.h"
 
 namespace clarivex {
 namespace {
-
-// Starts a program of our own folder; returns its process id, 0 when it did
-// not start.
-DWORD StartOwnProgram(const std::string& exeName, const std::string& arguments) {
-  std::string commandLine = "\"" + ProgramFolder() + exeName + "\"";
-  if (!arguments.empty()) commandLine += " " + arguments;
-  std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
-  mutableLine.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
-    return 0;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return process.dwProcessId;
-}
 
 DWORD ParsePid(const wchar_t* text) {
   wchar_t* end = nullptr;
@@ -39,10 +21,10 @@ DWORD ParsePid(const wchar_t* text) {
 }  // namespace
 
 bool StartSettingsEditorAndRestart() {
-  const DWORD editor = StartOwnProgram("ClarivexConfig.exe", "");
-  if (editor == 0) return false;
-  StartOwnProgram("clarivex.exe", "--after-settings " + std::to_string(editor) + " " +
-                                      std::to_string(GetCurrentProcessId()));
+  const StartedProgram editor = StartOwnProgram("ClarivexConfig.exe", "");
+  if (!editor) return false;
+  StartOwnProgram("clarivex.exe",
+                  "--after-settings " + std::to_string(editor.id) + " " + std::to_string(GetCurrentProcessId()));
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "canvas.h"
+#include "forms/canvas.h"
 
 namespace clarivex {
 

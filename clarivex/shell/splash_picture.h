@@ -2,7 +2,7 @@
 // band with the program's name, drawn in code so it needs no image file.
 #pragma once
 
-#include "bitmap.h"
+#include "forms/bitmap.h"
 
 namespace clarivex {
 

@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "application.h"
-#include "config_file.h"
+#include "common/config_file.h"
 #include "common/data_folders_win.h"
+#include "forms/application.h"
 #include "glass/pointer_watcher.h"
 #include "glass/screen_cache.h"
 #include "shell/pump_messages.h"
 #include "shell/run_converter.h"
+#include "shell/start_program.h"
 #include "shell/vitrio4xp.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 
@@ -39,7 +40,8 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
   constexpr UINT kHideInPlace = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, kHideInPlace);
   SetWindowPos(forms::Application->Handle(), nullptr, 0, 0, 0, 0, kHideInPlace);
-  StartWelcomeNotice();
+  // The welcome notice runs on its own: nothing waits for it.
+  StartOwnProgram("clvxwelcome.exe", "start");
 }
 
 void TVitrio4XP::ReadConfiguration() {

@@ -2,16 +2,16 @@
 // application undecorated, starting with Windows, and quitting.
 #include <string>
 
-#include "autostart.h"
-#include "config_file.h"
+#include "common/autostart.h"
+#include "common/config_file.h"
 #include "common/data_folders_win.h"
-#include "exclusions.h"
+#include "common/exclusions.h"
+#include "common/program_folder.h"
+#include "forms/popup_menu.h"
 #include "glass/vitrio_glass.h"
-#include "popup_menu.h"
-#include "program_folder.h"
 #include "shell/settings_restart.h"
 #include "shell/vitrio4xp.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 namespace {

@@ -1,15 +1,15 @@
 #include "shell/vitrio4xp.h"
 
 #include "common/build_number.h"
-#include "application.h"
+#include "common/protocol.h"
+#include "forms/application.h"
 #include "glass/pointer_watcher.h"
 #include "hooklib/hook_api.h"
-#include "protocol.h"
 #include "shell/late_event.h"
 #include "shell/quit_dialog.h"
 #include "shell/region_watcher.h"
 #include "shell/splash_picture.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 

@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
-#include "font_dialog.h"
-#include "form.h"
+#include "forms/font_dialog.h"
+#include "forms/form.h"
 #include "forms/image_control.h"
+#include "forms/std_controls.h"
+#include "forms/timer.h"
+#include "forms/tray_icon.h"
 #include "shell/hook_binding.h"
-#include "std_controls.h"
-#include "timer.h"
-#include "tray_icon.h"
 
 namespace clarivex {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "protocol.h"
+#include "common/protocol.h"
 
 namespace clarivex {
 

@@ -2,9 +2,10 @@
 // from being adopted and take the frames of windows that already have one.
 #include <string>
 
-#include "exclusions.h"
+#include "common/exclusions.h"
 #include "glass/vitrio_glass.h"
-#include "tracking/clarivex_wm.h"
+#include "glass/window_module_path.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 namespace {

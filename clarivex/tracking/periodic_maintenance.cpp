@@ -4,7 +4,7 @@
 #include "glass/frame_marks.h"
 #include "glass/screen_cache.h"
 #include "glass/vitrio_glass.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 

@@ -1,6 +1,6 @@
 // Loading the skin bitmaps that the converter writes at every start.
 #include "common/data_folders_win.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 namespace clarivex {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "config_file.h"
+#include "common/config_file.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "pixconv32/core/bitmap32_file.h"
-#include "zpng_operation.h"
+#include "pixconv32/core/zpng_operation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "event_mapping.h"
+#include "common/event_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exclusions.h"
+#include "common/exclusions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config_file.h"
+#include "common/config_file.h"
 
 namespace clarivex {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config_file.h"
+#include "common/config_file.h"
 #include "common/data_folders.h"
 
 namespace clarivex {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures.h"
+#include "forms/art/pictures.h"
 
 namespace clarivex::art {
 namespace {

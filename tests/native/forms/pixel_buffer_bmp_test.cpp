@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "exceptions.h"
+#include "forms/exceptions.h"
 
 namespace forms {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/event_mapping.h"
 #include "glass/caption_buttons.h"
 #include "glass/caption_title.h"
 #include "glass/strip_composer.h"
-#include "event_mapping.h"
 #include "glass/strip_layout.h"
 #include "pixel_image.h"
 

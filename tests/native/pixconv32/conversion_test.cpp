@@ -12,9 +12,9 @@
 
 #include "pixconv32/core/bitmap32_file.h"
 #include "pixconv32/core/premultiply_row.h"
+#include "pixconv32/core/zpng_operation.h"
 #include "png_fixture.h"
 #include "temp_dir.h"
-#include "zpng_operation.h"
 
 namespace {
 

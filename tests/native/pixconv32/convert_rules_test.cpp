@@ -2,7 +2,7 @@
 // how "pixconv32_config" is read.
 #include <gtest/gtest.h>
 
-#include "convert_rules.h"
+#include "pixconv32/core/convert_rules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The folder chain that the converter window's directory list shows.
 #include <gtest/gtest.h>
 
-#include "directory_path.h"
+#include "forms/directory_path.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "pixconv32/core/zpng_operation.h"
 #include "skin_pieces.h"
-#include "zpng_operation.h"
 
 namespace {
 

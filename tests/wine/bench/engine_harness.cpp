@@ -25,14 +25,14 @@
 
 #include "glass/screen_cache.h"
 // after screen_cache.h, which tidies a <windows.h> macro first
-#include "application.h"
-#include "canvas.h"
 #include "clarivex_session.h"
-#include "form.h"
+#include "common/protocol.h"
+#include "forms/application.h"
+#include "forms/canvas.h"
+#include "forms/form.h"
 #include "glass/frame_marks.h"
 #include "glass/vitrio_glass.h"
-#include "protocol.h"
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 #include "wine_test_support.h"
 
 namespace {

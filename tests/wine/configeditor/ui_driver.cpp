@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "protocol.h"
+#include "common/protocol.h"
 
 namespace clarivex::uitest {
 

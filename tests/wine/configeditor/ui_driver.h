@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "win_handles.h"
+#include "common/win_handles.h"
 #include "wine_test_support.h"
 
 namespace clarivex::uitest {

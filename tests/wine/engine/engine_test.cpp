@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "clarivex_session.h"
-#include "event_mapping.h"
+#include "common/event_mapping.h"
+#include "common/protocol.h"
+#include "common/win_handles.h"
 #include "glass/caption_placement.h"
 #include "glass/caption_title.h"
 #include "glass/strip_layout.h"
-#include "protocol.h"
-#include "win_handles.h"
 #include "wine_test_support.h"
 
 namespace clarivex {

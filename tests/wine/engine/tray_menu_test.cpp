@@ -12,7 +12,7 @@
 #include <string>
 
 #include "clarivex_session.h"
-#include "win_handles.h"
+#include "common/win_handles.h"
 #include "wine_test_support.h"
 
 namespace clarivex {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "bitmap.h"
-#include "canvas.h"
+#include "forms/bitmap.h"
+#include "forms/canvas.h"
 
 namespace {
 

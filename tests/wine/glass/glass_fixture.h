@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "component.h"
+#include "common/protocol.h"
+#include "forms/component.h"
 #include "glass/frame_resources.h"
 #include "glass/vitrio_glass.h"
 #include "hook_stand_ins.h"
 #include "hooklib/hook_api.h"
-#include "protocol.h"
 #include "wine_test_support.h"
 
 namespace clarivex::testing {

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "bitmap.h"
-#include "canvas.h"
-#include "event_mapping.h"
+#include "common/event_mapping.h"
+#include "forms/bitmap.h"
+#include "forms/canvas.h"
 #include "glass/screen_cache.h"
 #include "glass/wine_capture.h"
 #include "glass_fixture.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/exceptions.h"
 #include "forms/pixel_buffer_bmp.h"
-#include "exceptions.h"
 #include "glass/screen_cache.h"
 #include "glass_fixture.h"
 #include "synthetic_skin.h"

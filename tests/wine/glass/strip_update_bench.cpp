@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "bitmap.h"
-#include "canvas.h"
+#include "forms/bitmap.h"
+#include "forms/canvas.h"
 #include "glass/caption_title.h"
 #include "glass/frame_marks.h"
 #include "glass/screen_cache.h"

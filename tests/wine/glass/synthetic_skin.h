@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "forms/pixel_buffer.h"
 #include "glass/frame_resources.h"
-#include "pixel_buffer.h"
 
 namespace clarivex::testing {
 

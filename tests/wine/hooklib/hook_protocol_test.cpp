@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "event_mapping.h"
+#include "common/event_mapping.h"
+#include "common/protocol.h"
 #include "hook_stand_ins.h"
 #include "hooklib/hook_api.h"
-#include "protocol.h"
 #include "puppet_protocol.h"
 #include "wine_test_support.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "clarivex_session.h"
+#include "common/protocol.h"
 #include "forms/find_search.h"
-#include "protocol.h"
 #include "wine_test_support.h"
 
 namespace clarivex {

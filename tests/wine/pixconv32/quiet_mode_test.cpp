@@ -5,9 +5,9 @@
 #include <array>
 
 #include "pixconv32/core/bitmap32_file.h"
+#include "pixconv32/core/zpng_operation.h"
 #include "program_folder_copy.h"
 #include "wine_test_support.h"
-#include "zpng_operation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/build_number.h"
-#include "protocol.h"
+#include "common/protocol.h"
 #include "wine_test_support.h"
 
 namespace clarivex {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "clarivex_session.h"
+#include "common/protocol.h"
 #include "hook_stand_ins.h"
-#include "protocol.h"
 #include "puppet_protocol.h"
 #include "wine_test_support.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "common/build_number.h"
-#include "protocol.h"
+#include "common/protocol.h"
 
 namespace clarivex::testing {
 

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
+#include "common/protocol.h"
+#include "common/win_handles.h"
 #include "hooklib/hook_api.h"
-#include "protocol.h"
-#include "win_handles.h"
 
 namespace clarivex::testing {
 

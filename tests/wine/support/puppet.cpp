@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "common/win_handles.h"
 #include "puppet_protocol.h"
-#include "win_handles.h"
 
 namespace {
 

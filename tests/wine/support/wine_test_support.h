@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "program_folder.h"
-#include "win_handles.h"
+#include "common/program_folder.h"
+#include "common/win_handles.h"
 
 namespace clarivex::testing {
 

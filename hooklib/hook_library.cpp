@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "common/event_mapping.h"
+#include "common/protocol.h"
 #include "common/scope_exit.h"
-#include "event_mapping.h"
 #include "hooklib/hook_api.h"
-#include "protocol.h"
 
 namespace {
 

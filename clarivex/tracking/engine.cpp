@@ -1,5 +1,5 @@
 // The engine's life and its frame registry.
-#include "tracking/clarivex_wm.h"
+#include "tracking/engine.h"
 
 #include <algorithm>
 

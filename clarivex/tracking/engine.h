@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "exclusions.h"
+#include "common/exclusions.h"
+#include "forms/timer.h"
+#include "forms/win_control.h"
 #include "glass/frame_resources.h"
-#include "timer.h"
 #include "tracking/adoption_rules.h"
-#include "win_control.h"
 
 namespace clarivex {
 
@@ -93,9 +93,6 @@ class ClarivexWM {
   std::unique_ptr<forms::TTimer> TitleCheckTimer_;
 };
 
-// Fills `path` with the full path of the module whose instance the window
-// was created with, in the window's own process.
-bool GetWindowModulePath(HWND window, wchar_t* path, DWORD size);
 // The module path of the window's root owner in the ANSI code page, or empty.
 std::string WindowProgramPath(HWND window);
 
