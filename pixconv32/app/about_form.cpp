@@ -25,4 +25,8 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, AboutDesign()) {
   Button1->OnClick = [this] { Button1Click(); };
 }
 
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
 void TForm2::Button1Click() { Close(); }

@@ -5,7 +5,6 @@
 #include "pixconv32/app/about_form.h"
 #include "pixconv32/app/folder_conversion.h"
 
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -27,7 +26,6 @@ bool IsDriveRoot(const std::string& dir) { return dir.size() == 3 && dir[1] == '
 }  // namespace
 
 TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, ConverterDesign()) {
-  Form1 = this;
   // A sizable tool window.
   SetWindowLongPtrA(Handle(), GWL_STYLE, GetWindowLongPtrA(Handle(), GWL_STYLE) | WS_THICKFRAME);
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -72,4 +70,6 @@ void TForm1::Button3Click() {
   conversion.ConvertDirectory(directory);
 }
 
-void TForm1::Button4Click() { forms::ShowModal(*Form2); }
+void TForm1::Button4Click() {
+  if (Form2) forms::ShowModal(*Form2);
+}

@@ -1,4 +1,10 @@
-// The converter's main form: the window a user converts folders with.
+// The converter's main form: the window a user converts folders with. Its
+// controls keep their designer names:
+// - StaticText1, StaticText2: the tool's name and what it does;
+// - DriveComboBox1, DirectoryListBox1: the drive and folder to convert;
+// - ListBox1: what each conversion did;
+// - Button3 "&Convert", Button4 "&About this tool...";
+// - StaticText4: the libraries it uses.
 #pragma once
 
 #include <string>
@@ -30,4 +36,3 @@ class TForm1 : public forms::TForm {
   void Button4Click();
 };
 
-extern TForm1* Form1;

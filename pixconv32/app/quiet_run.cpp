@@ -32,7 +32,7 @@ int RunQuiet() {
   char given[MAX_PATH] = {};
   const DWORD length = GetEnvironmentVariableA(clarivex::kCacheFolderVariable, given, MAX_PATH);
   if (length > 0 && length < MAX_PATH) outputRoot = clarivex::WithTrailingBackslash(given);
-  FolderConversion conversion(/*fullNames=*/false, outputRoot + with_trailing_backslash(config.outputDir));
+  FolderConversion conversion(/*fullNames=*/false, outputRoot + clarivex::WithTrailingBackslash(config.outputDir));
   try {
     conversion.ConvertDirectory(config.sourceDir);
   } catch (const std::exception& error) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/data_folders.h"
+
 bool is_png_name(std::string_view name) {
   if (name.size() < 4) return false;
   const std::string_view tail = name.substr(name.size() - 4);
@@ -15,11 +17,6 @@ bool is_png_name(std::string_view name) {
 std::string bmp_name_for(std::string_view pngName) {
   const std::size_t keep = pngName.size() >= 4 ? pngName.size() - 4 : 0;
   return std::string(pngName.substr(0, keep)) + ".BMP";
-}
-
-std::string with_trailing_backslash(std::string dir) {
-  if (dir.empty() || dir.back() != '\\') dir += '\\';
-  return dir;
 }
 
 namespace {
@@ -52,8 +49,5 @@ ConverterConfig parse_converter_config(std::string_view text) {
 
 std::string source_name_for(std::string_view currentDir, std::string_view entryName, bool fullNames) {
   if (!fullNames) return std::string(entryName);
-  std::string name(currentDir);
-  if (name.empty() || name.back() != '\\') name += '\\';
-  name += entryName;
-  return name;
+  return clarivex::WithTrailingBackslash(std::string(currentDir)) + std::string(entryName);
 }

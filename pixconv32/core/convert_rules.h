@@ -10,9 +10,6 @@ bool is_png_name(std::string_view name);
 // The name without its last 4 characters, followed by ".BMP".
 std::string bmp_name_for(std::string_view pngName);
 
-// A directory with exactly one trailing backslash added when it has none.
-std::string with_trailing_backslash(std::string dir);
-
 struct ConverterConfig {
   std::string sourceDir;  // line 1
   std::string outputDir;  // line 2

@@ -110,5 +110,16 @@ TEST(ShippedDefaults, AreExactlyWhatTheEditorWritesForThem) {
   EXPECT_TRUE(*read.lightingNumber == 0 || *read.lightingNumber == 1);
 }
 
+TEST(DataFolders, FoldersGetOneTrailingBackslash) {
+  const struct {
+    const char* folder;
+    const char* expected;
+  } cases[] = {{"RuntimeCache\\BmpGenerate", "RuntimeCache\\BmpGenerate\\"},
+               {"RuntimeCache\\BmpGenerate\\", "RuntimeCache\\BmpGenerate\\"},
+               {"C:/Users/ann/", "C:/Users/ann/"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(WithTrailingBackslash(c.folder), c.expected) << c.folder;
+}
+
 }  // namespace
 }  // namespace clarivex

@@ -30,12 +30,6 @@ TEST(ConvertRules, SourceNames) {
   EXPECT_EQ(source_name_for("C:\\Skins", "a.png", false), "a.png");
 }
 
-TEST(ConvertRules, OutputDirGetsOneTrailingBackslash) {
-  EXPECT_EQ(with_trailing_backslash("RuntimeCache\\BmpGenerate"), "RuntimeCache\\BmpGenerate\\");
-  EXPECT_EQ(with_trailing_backslash("RuntimeCache\\BmpGenerate\\"), "RuntimeCache\\BmpGenerate\\");
-  EXPECT_EQ(with_trailing_backslash(""), "\\");
-}
-
 TEST(ConvertRules, ConfigLines) {
   const std::string line511(511, 's');
   const std::string line512(512, 's');
