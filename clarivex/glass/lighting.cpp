@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/data_folders.h"
+
 namespace clarivex::glass {
 namespace {
 
@@ -55,7 +57,7 @@ void LightBlock(PixelView block, const LightingSource& lighting) {
 }
 
 std::string LightingFileName(int number) {
-  return "RunTimeCache\\BmpGenerate\\Lighting_" + std::to_string(number) + ".bmp";
+  return std::string(kSkinBitmapFolder) + "Lighting_" + std::to_string(number) + ".bmp";
 }
 
 }  // namespace clarivex::glass

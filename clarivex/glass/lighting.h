@@ -28,8 +28,8 @@ struct LightingSource {
 // outside the image (a small or missing lighting image) count as black.
 void LightBlock(PixelView block, const LightingSource& lighting);
 
-// "RunTimeCache\BmpGenerate\Lighting_<number>.bmp", relative to the current
-// directory.
+// "Lighting_<number>.bmp" in the skin bitmap folder, relative to the cache
+// folder.
 std::string LightingFileName(int number);
 
 }  // namespace clarivex::glass

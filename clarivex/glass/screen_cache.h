@@ -22,7 +22,7 @@ class ScreenCache : public glass::ScreenCacheCore {
   ScreenCache(const ScreenCache&) = delete;
   ScreenCache& operator=(const ScreenCache&) = delete;
 
-  // Loads "RunTimeCache\BmpGenerate\Lighting_<LightingNumber>.bmp" under
+  // Loads the skin bitmap folder's "Lighting_<LightingNumber>.bmp" under
   // CacheFolder; throws the class library's EFOpenError or EInvalidGraphic
   // (the old image stays).
   void LoadLighting();

@@ -6,12 +6,10 @@ namespace clarivex {
 
 namespace {
 
-// In skin slot order 1 to 8.
+// In skin slot order 1 to 8, in the skin bitmap folder.
 constexpr const char* kSkinFiles[] = {
-    "RuntimeCache\\BmpGenerate\\GlassForm.bmp",       "RuntimeCache\\BmpGenerate\\MinButton.bmp",
-    "RuntimeCache\\BmpGenerate\\MaxButton.bmp",       "RuntimeCache\\BmpGenerate\\CloseButton.bmp",
-    "RuntimeCache\\BmpGenerate\\MinButtonGlow.bmp",   "RuntimeCache\\BmpGenerate\\MaxButtonGlow.bmp",
-    "RuntimeCache\\BmpGenerate\\CloseButtonGlow.bmp", "RuntimeCache\\BmpGenerate\\TextGlow.bmp",
+    "GlassForm.bmp",     "MinButton.bmp",     "MaxButton.bmp",       "CloseButton.bmp",
+    "MinButtonGlow.bmp", "MaxButtonGlow.bmp", "CloseButtonGlow.bmp", "TextGlow.bmp",
 };
 
 }  // namespace
@@ -20,7 +18,7 @@ void ClarivexWM::LoadSkinSet() {
   Resources.CreateSkinSlots();
   // The first file that is missing or not a bitmap ends the start with the
   // class library's error.
-  const std::string& folder = ProgramDataFolders().cacheFolder;
+  const std::string folder = ProgramDataFolders().cacheFolder + kSkinBitmapFolder;
   for (int slot = 1; slot <= 8; ++slot) Resources.SkinSlot(slot)->LoadFromFile(folder + kSkinFiles[slot - 1]);
 }
 
