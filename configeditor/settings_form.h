@@ -1,5 +1,17 @@
 // The settings editor's window: its controls hold the settings; it reads
 // "clarivex_config" when it is created and writes it anew on "&Save".
+//
+// Its controls keep their designer names:
+// - Image1: the banner picture at the top;
+// - GroupBox1 "Style": RadioButton1 glass without blur, RadioButton2 glass
+//   with blur, CheckBox1 dynamic lighting, Label2 and ComboBox1 its style;
+// - GroupBox2 "TitleBar": Label1 the title font's name, SpeedButton2 "Set
+//   Font..." (FontDialog1), CheckBox2 the text glow;
+// - CheckBox3: start Clarivex with Windows;
+// - GroupBox3, the applications never decorated: Label4, ListBox1 the list,
+//   Label5 and Edit1 a program to add, Button1 "&Add", Button2 "&Remove";
+// - BitBtn1 "&Save", BitBtn2 "&Close", Label3 "Settings saved.";
+// - SpeedButton1 "Clarivex": about the program.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // The welcome notice: greets the user while Clarivex's control window exists
-// and closes itself when it is activated and finds none.
+// and closes itself when it is activated and finds none. Its controls keep
+// their designer names: Image2, the banner behind everything; Image1, the
+// badge; Label1, "Clarivex Loaded OK!"; BitBtn1, "OK".
 #pragma once
 
 #include "forms/bit_btn.h"

@@ -35,6 +35,10 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, QuitDialogDesign(
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
 
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
 void TForm2::Quit() {
   if (Vitrio4XP) Vitrio4XP->ShutDown();
 }
