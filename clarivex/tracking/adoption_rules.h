@@ -57,7 +57,7 @@ class PendingEvents {
   };
 
   // More than a burst of windows opening at once ever gives; should a flood
-  // still reach it, further events are dropped as they once all were.
+  // still reach it, further events are dropped.
   static constexpr std::size_t kCapacity = 4096;
 
   // Queues the event unless the window's latest queued event is the same
