@@ -2,8 +2,8 @@
 
 namespace clarivex::glass {
 
-std::array<CaptionButton, 3> InitialCaptionButtons() {
-  std::array<CaptionButton, 3> buttons;
+std::array<CaptionButton, kButtonCount> InitialCaptionButtons() {
+  std::array<CaptionButton, kButtonCount> buttons;
   for (int i = 0; i < 3; ++i) {
     const ButtonGeometry& g = kCaptionButtons[static_cast<std::size_t>(i)];
     CaptionButton& b = buttons[static_cast<std::size_t>(i)];
@@ -26,8 +26,8 @@ int ButtonSpriteRow(int state, bool active) {
   }
 }
 
-int DrawButtonSprites(PixelView strip, std::array<CaptionButton, 3>& buttons,
-                      const std::array<PixelView, 3>& sprites, bool active) {
+int DrawButtonSprites(PixelView strip, std::array<CaptionButton, kButtonCount>& buttons,
+                      const std::array<PixelView, kButtonCount>& sprites, bool active) {
   int glowing = -1;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     CaptionButton& b = buttons[i];

@@ -29,7 +29,7 @@ struct CaptionButton {
 };
 
 // Close, minimise, maximise: geometry from the table, normal and enabled.
-std::array<CaptionButton, 3> InitialCaptionButtons();
+std::array<CaptionButton, kButtonCount> InitialCaptionButtons();
 
 // The sprite frame for a state: a normal button shows frame 0 when the target
 // is active and the inactive frame 3 otherwise; hot, pressed and inactive show
@@ -40,8 +40,8 @@ int ButtonSpriteRow(int state, bool active);
 // order) into the caption strip bitmap and records the strip width in it.
 // Returns the index of the button whose glow is to be shown, the first hot
 // enabled one, or -1 when the glow window is to be hidden.
-int DrawButtonSprites(PixelView strip, std::array<CaptionButton, 3>& buttons,
-                      const std::array<PixelView, 3>& sprites, bool active);
+int DrawButtonSprites(PixelView strip, std::array<CaptionButton, kButtonCount>& buttons,
+                      const std::array<PixelView, kButtonCount>& sprites, bool active);
 
 // The glow window's screen rectangle for a button of a caption strip whose
 // window lies at (stripLeft, stripTop); glowWidth x glowHeight is the size of

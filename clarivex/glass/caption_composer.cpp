@@ -5,7 +5,7 @@
 namespace clarivex::glass {
 
 CaptionComposition ComposeCaptionStrip(PixelView bitmap, int w, int h, const CaptionSkin& skin,
-                                       std::array<CaptionButton, 3>& buttons, bool active,
+                                       std::array<CaptionButton, kButtonCount>& buttons, bool active,
                                        std::string_view title, CaptionText& text) {
   CaptionComposition result;
   ComposeStripTiles(kCaptionStrip, bitmap, w, h, skin.glassForm);

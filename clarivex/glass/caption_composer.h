@@ -25,7 +25,7 @@ class CaptionText {
 
 struct CaptionSkin {
   PixelView glassForm;
-  std::array<PixelView, 3> buttonSprites;  // close, minimise, maximise
+  std::array<PixelView, kButtonCount> buttonSprites;  // close, minimise, maximise
   PixelView textGlow;
 };
 
@@ -38,7 +38,7 @@ struct CaptionComposition {
 // strip window: the tiles, the enabled buttons by state and activity, and the
 // title fitted before the minimise button at (kTitleX, kTitleY) with its glow.
 CaptionComposition ComposeCaptionStrip(PixelView bitmap, int w, int h, const CaptionSkin& skin,
-                                       std::array<CaptionButton, 3>& buttons, bool active,
+                                       std::array<CaptionButton, kButtonCount>& buttons, bool active,
                                        std::string_view title, CaptionText& text);
 
 }  // namespace clarivex::glass

@@ -68,7 +68,7 @@ CaptionPlace PlaceCaptionStrip(const ScreenRect& target, const std::array<int, 4
   return place;
 }
 
-void ClearBelowButtons(PixelView strip, int fromRow, const std::array<CaptionButton, 3>& buttons) {
+void ClearBelowButtons(PixelView strip, int fromRow, const std::array<CaptionButton, kButtonCount>& buttons) {
   if (strip.Empty()) return;
   for (int y = std::max(fromRow, 0); y < strip.height; ++y) {
     std::uint32_t* row = RowWords(strip, y);

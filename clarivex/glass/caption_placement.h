@@ -45,6 +45,6 @@ CaptionPlace PlaceCaptionStrip(const ScreenRect& target, const std::array<int, 4
 // Makes the rows of a pinned caption strip from `fromRow` down transparent,
 // except inside the enabled buttons' rectangles (their left edges from the
 // strip's right as drawn), so that the target shows and takes clicks there.
-void ClearBelowButtons(PixelView strip, int fromRow, const std::array<CaptionButton, 3>& buttons);
+void ClearBelowButtons(PixelView strip, int fromRow, const std::array<CaptionButton, kButtonCount>& buttons);
 
 }  // namespace clarivex::glass

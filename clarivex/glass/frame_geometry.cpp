@@ -22,7 +22,7 @@ constexpr UINT kRestackShow = kRestack | SWP_SHOWWINDOW;
 constexpr UINT kRestackHide = kRestack | SWP_HIDEWINDOW;
 constexpr int kRestackThreshold = 10;
 
-HWND HandleOf(const PanelSlot& panel) { return panel ? panel->Handle() : nullptr; }
+HWND HandleOf(const std::unique_ptr<MyVitrioPanel>& panel) { return panel ? panel->Handle() : nullptr; }
 
 void Restack(HWND window, HWND below, UINT flags) {
   if (window) SetWindowPos(window, below, 0, 0, 0, 0, flags);
@@ -81,7 +81,7 @@ void VitrioGlass::PlaceBackdropWindow(int index) {
 void VitrioGlass::Arrange(bool relayout) {
   if (relayout) {
     StackRepairs.Renew();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < glass::kStripCount; ++i) {
       UpdateStrip(i, true);
       PlaceBackdropWindow(i);
     }
@@ -97,16 +97,16 @@ void VitrioGlass::ShowOnWineDisplay() {
 }
 
 void VitrioGlass::RestackWindowList() {
-  for (int i = 0; i < 4; ++i) {
-    Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
+  for (int i = 0; i < glass::kStripCount; ++i) {
     Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
+    // Directly below its strip wherever the strip went.
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestack);
   }
 }
 
 void VitrioGlass::ShowFrame() {
   if (Shown) return;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < glass::kStripCount; ++i) {
     Restack(HandleOf(Strips[i]), StripAnchor(i), kRestackShow);
     if (Blur) Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackShow);
   }
@@ -118,7 +118,7 @@ void VitrioGlass::ShowFrame() {
 void VitrioGlass::HideFrame() {
   if (!Shown) return;
   Restack(HandleOf(GlowPanel), Target, kRestackHide);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < glass::kStripCount; ++i) {
     Restack(HandleOf(Strips[i]), Target, kRestackHide);
     Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackHide);
   }
@@ -132,6 +132,11 @@ void VitrioGlass::SendRegionRequest(long request) {
 void VitrioGlass::ClipTargetCaption() { SendRegionRequest(REGION_CLIP_CAPTION); }
 
 void VitrioGlass::RestoreTargetRegion() { SendRegionRequest(REGION_RESTORE); }
+
+void VitrioGlass::Retire() {
+  HideFrame();
+  Closing = true;
+}
 
 bool VitrioGlass::TargetSizeChanged(RECT& now) const {
   GetWindowRect(Target, &now);
@@ -166,7 +171,7 @@ void VitrioGlass::FollowTargetResize() {
 void VitrioGlass::FollowTargetMove() {
   if (!Shown) return;
   GetWindowRect(Target, &TargetRect);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < glass::kStripCount; ++i) {
     if (!Strips[i]) continue;
     const glass::Placement p = StripRect(i);
     const glass::Placement was = WindowPlacement(Strips[i].get());
@@ -201,23 +206,23 @@ void VitrioGlass::SyncTitle() {
   // back. So the target is asked only when the held title changed since it
   // was last asked (a title set past the window server is reported as an
   // event instead).
-  wchar_t held[256] = L"";
-  InternalGetWindowText(Target, held, 256);
+  wchar_t held[kTitleSize] = L"";
+  InternalGetWindowText(Target, held, kTitleSize);
   if (HeldTitleRead && HeldTitle == held) return;
   HeldTitle = held;
   HeldTitleRead = true;
-  TitleScratch[0] = '\0';
-  GetWindowTextA(Target, TitleScratch, 255);
-  if (std::strcmp(TitleScratch, Title) == 0) return;
-  std::strcpy(Title, TitleScratch);
+  char now[kTitleSize] = "";
+  GetWindowTextA(Target, now, kTitleSize - 1);
+  if (std::strcmp(now, Title) == 0) return;
+  std::strcpy(Title, now);
   UpdateStrip(glass::kCaptionStrip, true);
 }
 
 void VitrioGlass::PlaceBackdrop(int index) {
-  if (!Shown || !Blur || index < 0 || index > 3) return;
+  if (!Shown || !Blur || index < 0 || index >= glass::kStripCount) return;
   PlaceBackdropWindow(index);
   if (++RestackCount < kRestackThreshold) return;
-  for (int i = 0; i < 4; ++i) Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
+  for (int i = 0; i < glass::kStripCount; ++i) Restack(HandleOf(Strips[i]), StripAnchor(i), kRestack);
   RestackCount = 0;
 }
 
@@ -225,27 +230,26 @@ void VitrioGlass::MakeNoActivate(HWND window) {
   SetWindowLongPtrA(window, GWL_EXSTYLE, GetWindowLongPtrA(window, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
 }
 
-void VitrioGlass::CacheTargetRect() { GetWindowRect(Target, &TargetRect); }
-
 void VitrioGlass::CloseFrame(bool restoreRegion) {
   HideFrame();
   if (restoreRegion) RestoreTargetRegion();
   // The shared pointer and glow state must not name windows that are gone.
   if (Resources->HoverStrip && Resources->HoverStrip == HandleOf(Strips[0])) Resources->HoverStrip = nullptr;
   if (Resources->GlowWindow && Resources->GlowWindow == HandleOf(GlowPanel)) Resources->GlowWindow = nullptr;
-  for (int i = 0; i < 4; ++i) {
+  // The windows go before the bitmaps they show.
+  for (auto& strip : Strips) strip.reset();
+  for (auto& backdrop : Backdrops) backdrop.reset();
+  GlowPanel.reset();
+  for (int i = 0; i < glass::kStripCount; ++i) {
     StripBmps[i].reset();
-    Strips[i].reset();
     BackdropBmps[i].reset();
-    Backdrops[i].reset();
   }
   IconImageBmp.reset();
   IconWhiteBmp.reset();
   TextBmp.reset();
-  GlowPanel.reset();
   // The window menu is the target's own: the frame only forgets it.
   WindowMenu = nullptr;
-  PostMessageA(Target, WM_PAINT, 0, 0);
+  RedrawTarget(Target);
 }
 
 void VitrioGlass::KeepStacking(const WindowList& windows, bool targetVisible) {
@@ -266,7 +270,7 @@ void VitrioGlass::KeepStacking(const WindowList& windows, bool targetVisible) {
   if (!windows.HasOrder()) return;
   // The frame's visible windows must follow the target (or, pinned, lie
   // just above it) in exactly this order; anything else is restacked.
-  const std::array<HWND, 8> below = FrameWindowsTopDown();
+  const auto below = FrameWindowsTopDown();
   if (!windows.VisibleBelowAre(Target, below.data(), below.size())) {
     switch (StackRepairs.TakeRepair()) {
       case glass::StackRepair::kNone: break;
@@ -278,9 +282,9 @@ void VitrioGlass::KeepStacking(const WindowList& windows, bool targetVisible) {
   StackRepairs.OrderFound();
 }
 
-std::array<HWND, 8> VitrioGlass::FrameWindowsTopDown() const {
-  std::array<HWND, 8> windows{};
-  for (int i = CaptionPinned ? 1 : 0; i < 4; ++i) {
+std::array<HWND, 2 * glass::kStripCount> VitrioGlass::FrameWindowsTopDown() const {
+  std::array<HWND, 2 * glass::kStripCount> windows{};
+  for (int i = CaptionPinned ? 1 : 0; i < glass::kStripCount; ++i) {
     windows[static_cast<std::size_t>(2 * (3 - i))] = HandleOf(Strips[i]);
     windows[static_cast<std::size_t>(2 * (3 - i) + 1)] = HandleOf(Backdrops[i]);
   }

@@ -8,7 +8,7 @@ namespace {
 
 // Sets every button's state from one rule; true when any changed.
 template <typename Rule>
-bool SetStates(std::array<CaptionButton, 3>& buttons, Rule rule) {
+bool SetStates(std::array<CaptionButton, kButtonCount>& buttons, Rule rule) {
   bool changed = false;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const int next = rule(static_cast<int>(i), buttons[i].State);
@@ -24,7 +24,7 @@ int Resting(int state) { return state == kButtonInactive ? kButtonInactive : kBu
 
 // Hover with no button held: the button under the pointer is hot, the
 // others rest.
-bool Hover(std::array<CaptionButton, 3>& buttons, int hit) {
+bool Hover(std::array<CaptionButton, kButtonCount>& buttons, int hit) {
   return SetStates(buttons, [hit](int i, int state) { return i == hit ? kButtonHot : Resting(state); });
 }
 
@@ -39,7 +39,7 @@ Grip ResizeGripOf(int strip) {
 
 }  // namespace
 
-int ButtonAt(const std::array<CaptionButton, 3>& buttons, Point strip) {
+int ButtonAt(const std::array<CaptionButton, kButtonCount>& buttons, Point strip) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const CaptionButton& b = buttons[i];
     const int left = b.StripLeft();
@@ -81,7 +81,7 @@ ScreenRect DraggedRect(Grip grip, const ScreenRect& atPress, Point press, Point 
 }
 
 FrameInteraction::Outcome FrameInteraction::Press(int strip, Point at, Point screen, const TargetFacts& target,
-                                                  bool doubleClick, std::array<CaptionButton, 3>& buttons) {
+                                                  bool doubleClick, std::array<CaptionButton, kButtonCount>& buttons) {
   Outcome out;
   grip_ = Grip::None;
   button_ = -1;
@@ -133,7 +133,7 @@ FrameInteraction::Outcome FrameInteraction::DragTo(Point screen) {
 }
 
 FrameInteraction::Outcome FrameInteraction::Move(int strip, Point at, Point screen, bool held,
-                                                 std::array<CaptionButton, 3>& buttons) {
+                                                 std::array<CaptionButton, kButtonCount>& buttons) {
   if (grip_ == Grip::None) {
     Outcome out;
     if (strip == kCaptionStrip) out.redrawCaption = Hover(buttons, ButtonAt(buttons, at));
@@ -165,7 +165,7 @@ FrameInteraction::Outcome FrameInteraction::Move(int strip, Point at, Point scre
 }
 
 FrameInteraction::Outcome FrameInteraction::Release(int strip, Point at, Point screen, bool maximised,
-                                                    std::array<CaptionButton, 3>& buttons) {
+                                                    std::array<CaptionButton, kButtonCount>& buttons) {
   Outcome out;
   if (grip_ == Grip::Button) {
     const int over = strip == kCaptionStrip ? ButtonAt(buttons, at) : -1;
@@ -189,7 +189,7 @@ FrameInteraction::Outcome FrameInteraction::Release(int strip, Point at, Point s
   return out;
 }
 
-FrameInteraction::Outcome FrameInteraction::Abandon(std::array<CaptionButton, 3>& buttons) {
+FrameInteraction::Outcome FrameInteraction::Abandon(std::array<CaptionButton, kButtonCount>& buttons) {
   Outcome out;
   if (grip_ == Grip::Button) out.redrawCaption = Hover(buttons, -1);
   out.dragEnded = moved_;

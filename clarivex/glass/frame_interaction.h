@@ -39,7 +39,7 @@ constexpr int StripOfPanel(int tag) { return tag >= kFirstBackdropTag ? tag - kF
 
 // The enabled button whose hit rectangle (both ends included) holds the
 // caption strip point, or -1.
-int ButtonAt(const std::array<CaptionButton, 3>& buttons, Point strip);
+int ButtonAt(const std::array<CaptionButton, kButtonCount>& buttons, Point strip);
 
 // What the target allows and is.
 struct TargetFacts {
@@ -72,15 +72,15 @@ class FrameInteraction {
   // and `screen` on the screen. doubleClick: the press completes a double
   // click.
   Outcome Press(int strip, Point at, Point screen, const TargetFacts& target, bool doubleClick,
-                std::array<CaptionButton, 3>& buttons);
+                std::array<CaptionButton, kButtonCount>& buttons);
   // A pointer move; held: the left button is down according to the move.
-  Outcome Move(int strip, Point at, Point screen, bool held, std::array<CaptionButton, 3>& buttons);
+  Outcome Move(int strip, Point at, Point screen, bool held, std::array<CaptionButton, kButtonCount>& buttons);
   // The left button's release; maximised: the target's state now.
-  Outcome Release(int strip, Point at, Point screen, bool maximised, std::array<CaptionButton, 3>& buttons);
+  Outcome Release(int strip, Point at, Point screen, bool maximised, std::array<CaptionButton, kButtonCount>& buttons);
 
   // Ends whatever is held where it is, without a command: for a release that
   // never reached the frame.
-  Outcome Abandon(std::array<CaptionButton, 3>& buttons);
+  Outcome Abandon(std::array<CaptionButton, kButtonCount>& buttons);
 
   Grip Held() const { return grip_; }
   bool Dragging() const { return moved_; }

@@ -7,6 +7,7 @@
 
 #include "glass/my_vitrio_panel.h"
 #include "glass/standard_window_menu.h"
+#include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
 
 namespace clarivex {
@@ -27,10 +28,6 @@ void SetExStyleBit(HWND window, LONG_PTR bit, bool on) {
   SetWindowLongPtrA(window, GWL_EXSTYLE, on ? exStyle | bit : exStyle & ~bit);
 }
 
-void RedrawTarget(HWND target) {
-  RedrawWindow(target, nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
-}
-
 // Where the message being handled happened on the screen. The client
 // coordinates a mouse message carries are relative to where its panel was
 // when the message was made; the panel may have moved since, under a drag.
@@ -44,13 +41,13 @@ glass::ScreenRect ScreenRectOf(const RECT& r) { return glass::ScreenRect{r.left,
 
 }  // namespace
 
-std::array<glass::CaptionButton, 3> VitrioGlass::ButtonRecords() const {
-  std::array<glass::CaptionButton, 3> buttons;
+std::array<glass::CaptionButton, glass::kButtonCount> VitrioGlass::ButtonRecords() const {
+  std::array<glass::CaptionButton, glass::kButtonCount> buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i] = Buttons[i];
   return buttons;
 }
 
-void VitrioGlass::StoreButtonStates(const std::array<glass::CaptionButton, 3>& buttons) {
+void VitrioGlass::StoreButtonStates(const std::array<glass::CaptionButton, glass::kButtonCount>& buttons) {
   for (std::size_t i = 0; i < buttons.size(); ++i) Buttons[i].State = buttons[i].State;
 }
 
@@ -67,8 +64,8 @@ void VitrioGlass::PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip)
     // The strips follow at once with the images they have.
     FollowTargetMove();
     if (!Blur) return;
-    for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
-    for (int i = 0; i < 4; ++i) UpdateBackdrop(i);
+    for (int i = 0; i < glass::kStripCount; ++i) PlaceBackdrop(i);
+    for (int i = 0; i < glass::kStripCount; ++i) UpdateBackdrop(i);
     RedrawTarget(Target);
     return;
   }
@@ -84,8 +81,8 @@ void VitrioGlass::PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip)
     SetWindowPos(Target, nullptr, left, top, 0, 0, SWP_NOSIZE | kQuietPlace);
   }
   ClipTargetCaption();
-  for (int i = 0; i < 4; ++i) UpdateStrip(i, true);
-  for (int i = 0; i < 4; ++i) PlaceBackdrop(i);
+  for (int i = 0; i < glass::kStripCount; ++i) UpdateStrip(i, true);
+  for (int i = 0; i < glass::kStripCount; ++i) PlaceBackdrop(i);
   UpdateBackdrop(glass::kCaptionStrip);
 }
 
@@ -98,7 +95,6 @@ void VitrioGlass::CarryOut(const glass::FrameInteraction::Outcome& out, glass::G
   }
   if (out.placeTarget) PlaceTarget(out.target, grip);
   if (out.redrawCaption) {
-    for (int i = 0; i < 3; ++i) LastStates[i] = Buttons[i].State;
     UpdateStrip(glass::kCaptionStrip, true);  // shows or hides the glow too
   }
   if (out.dragEnded) {
@@ -134,7 +130,7 @@ glass::TargetFacts VitrioGlass::TargetNow() const {
 void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int, int) {
   if (!Shown) return;
   const int strip = glass::StripOfPanel(TagOf(sender));
-  if (strip < 0 || strip > 3) return;
+  if (strip < 0 || strip >= glass::kStripCount) return;
   const glass::Grip grip = Interaction.Held();
   const bool held = (keys & MK_LBUTTON) != 0;
   // A move that reports the button up while a grip is held ends the drag:
@@ -143,7 +139,6 @@ void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int, 
   const DWORD now = GetTickCount();
   if (!ending && static_cast<LONG>(now - LastMoveTick) < kMoveThrottleMs) return;
   LastMoveTick = now;
-  PointerHeld = !Resources->Released;
 
   const glass::Point screen = MessageScreenPoint();
   const glass::Point at = StripPoint(strip, screen);
@@ -163,7 +158,7 @@ void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int, 
 
 void VitrioGlass::StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM, int, int) {
   const int strip = glass::StripOfPanel(TagOf(sender));
-  if (strip < 0 || strip > 3) return;
+  if (strip < 0 || strip >= glass::kStripCount) return;
   const glass::Point screen = MessageScreenPoint();
   const glass::Point at = StripPoint(strip, screen);
   if (button == forms::TMouseButton::Right) {
@@ -180,16 +175,13 @@ void VitrioGlass::StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButto
   auto buttons = ButtonRecords();
   const auto out = Interaction.Press(strip, at, screen, TargetNow(), doubleClick, buttons);
   StoreButtonStates(buttons);
-  PressX = at.x;
-  PressY = at.y;
   Dragging = false;
   CarryOut(out, Interaction.Held());
 }
 
 void VitrioGlass::StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM, int, int) {
   const int strip = glass::StripOfPanel(TagOf(sender));
-  if (strip < 0 || strip > 3) return;
-  PointerHeld = false;
+  if (strip < 0 || strip >= glass::kStripCount) return;
   Resources->Released = true;
   if (button != forms::TMouseButton::Left) return;
   const glass::Point screen = MessageScreenPoint();

@@ -67,7 +67,7 @@ HICON ModuleFileIcon(HWND window) {
   return small;
 }
 
-void CopyText(char (&to)[256], const std::string& from) {
+void CopyText(char (&to)[kTitleSize], const std::string& from) {
   std::strncpy(to, from.c_str(), sizeof to - 1);
   to[sizeof to - 1] = '\0';
 }
@@ -81,7 +81,7 @@ glass::Placement VitrioGlass::StripRect(int index) const {
 }
 
 void VitrioGlass::UpdateStrip(int index, bool redraw) {
-  if (!Shown || index < 0 || index > 3 || !Strips[index]) return;
+  if (!Shown || index < 0 || index >= glass::kStripCount || !Strips[index]) return;
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
   GetWindowRect(Target, &TargetRect);
@@ -106,10 +106,11 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
     if (caption.pinned) glass::ClearBelowButtons(bitmap.Pixels(), caption.clearFromRow, ButtonRecords());
   }
   PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
+  if (index == glass::kCaptionStrip) ++CaptionDraws;
 }
 
 void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
-  if (!Shown || !Blur || index < 0 || index > 3 || !Backdrops[index]) return;
+  if (!Shown || !Blur || index < 0 || index >= glass::kStripCount || !Backdrops[index]) return;
   if (!BackdropBmps[index]) return;
   MyVitrioPanel& backdrop = *Backdrops[index];
   AddExStyle(backdrop.Handle(), WS_EX_LAYERED);
@@ -142,29 +143,33 @@ void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
   }
 }
 
+void VitrioGlass::RefreshTitle() {
+  GetWindowTextA(Target, Title, kTitleSize - 1);
+  UpdateBackdrop(glass::kCaptionStrip);
+  UpdateStrip(glass::kCaptionStrip, true);
+}
+
 void VitrioGlass::ShowActivity(bool active) {
   Active = active;
-  for (int i = 0; i < 3; ++i) Buttons[i].State = active ? glass::kButtonNormal : glass::kButtonInactive;
+  for (int i = 0; i < glass::kButtonCount; ++i) Buttons[i].State = active ? glass::kButtonNormal : glass::kButtonInactive;
   Activity.LookSet();
   UpdateStrip(0, true);
 }
 
-int VitrioGlass::ButtonSpriteRow(int state) const { return glass::ButtonSpriteRow(state, Active); }
-
 void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   if (!Shown || !stripBmp) return;
-  std::array<glass::CaptionButton, 3> buttons;
-  std::array<glass::PixelView, 3> sprites;
-  for (std::size_t i = 0; i < 3; ++i) {
+  std::array<glass::CaptionButton, glass::kButtonCount> buttons;
+  std::array<glass::PixelView, glass::kButtonCount> sprites;
+  for (std::size_t i = 0; i < glass::kButtonCount; ++i) {
     buttons[i] = Buttons[i];
     sprites[i] = PixelsOf(Buttons[i].Sprite);
   }
   const int glowing = glass::DrawButtonSprites(stripBmp->Pixels(), buttons, sprites, Active);
-  for (std::size_t i = 0; i < 3; ++i) Buttons[i].StripWidth = buttons[i].StripWidth;
+  for (std::size_t i = 0; i < glass::kButtonCount; ++i) Buttons[i].StripWidth = buttons[i].StripWidth;
   if (!GlowPanel) return;
   HWND glow = GlowPanel->Handle();
 
-  forms::TBitmap* const glows[3] = {Resources->CloseButtonGlowBmp.get(), Resources->MinButtonGlowBmp.get(),
+  forms::TBitmap* const glows[glass::kButtonCount] = {Resources->CloseButtonGlowBmp.get(), Resources->MinButtonGlowBmp.get(),
                                     Resources->MaxButtonGlowBmp.get()};
   forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
   if (!image || !Strips[0]) {
@@ -208,7 +213,6 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   const int limit = Buttons[glass::kMinimiseButton].Left + width;
   const glass::TitleFit fit =
       glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); });
-  if (fit.shown != title) CopyText(TitleScratch, title);
   CopyText(ShownTitle, fit.drawn ? fit.shown : std::string());
 
   const glass::PixelView strip = stripBmp->Pixels();

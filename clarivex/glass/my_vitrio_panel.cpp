@@ -11,20 +11,6 @@ MyVitrioPanel::MyVitrioPanel(forms::TComponent* owner) : forms::TCustomPanel(own
   SetColor(RGB(255, 255, 255));
 }
 
-MyVitrioPanel::~MyVitrioPanel() {
-  if (Link) Link->panel_ = nullptr;
-}
-
-void PanelSlot::reset(MyVitrioPanel* panel) {
-  MyVitrioPanel* old = panel_;
-  panel_ = panel;
-  if (panel_) panel_->Link = this;
-  if (old) {
-    old->Link = nullptr;
-    delete old;
-  }
-}
-
 void MyVitrioPanel::Paint(HDC dc) {
   // Nothing of the plain panel's face: the bitmap is the whole picture.
   if (!PanelBmp) return;

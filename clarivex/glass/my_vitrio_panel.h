@@ -11,13 +11,10 @@
 
 namespace clarivex {
 
-class PanelSlot;
-
 class MyVitrioPanel : public forms::TCustomPanel {
  public:
   // A hidden, unowned top-level window (WS_POPUP), white, without caption.
   explicit MyVitrioPanel(forms::TComponent* owner);
-  ~MyVitrioPanel() override;
 
   static constexpr const char* kClassName = "MyVitrioPanel";
 
@@ -28,8 +25,6 @@ class MyVitrioPanel : public forms::TCustomPanel {
   int Tag = 0;
   // The pointer shape over the panel (an IDC_ id), or null for the arrow.
   LPCSTR Cursor = nullptr;
-  // The slot that owns the panel, emptied when the panel is destroyed.
-  PanelSlot* Link = nullptr;
   // True while OnMouseDown handles the second press of a double click.
   bool DoubleClicked = false;
 
@@ -48,30 +43,6 @@ class MyVitrioPanel : public forms::TCustomPanel {
 
  private:
   static std::uint64_t placementChanges_;
-};
-
-// Owns one panel of a frame. The panel is also a component of its owner (the
-// control window), which destroys what is left of its components when it
-// goes: a panel destroyed that way first empties its slot, so the frame never
-// reaches a panel that is gone and the slot never destroys it twice,
-// whichever of frame and owner goes first.
-class PanelSlot {
- public:
-  PanelSlot() = default;
-  ~PanelSlot() { reset(); }
-  PanelSlot(const PanelSlot&) = delete;
-  PanelSlot& operator=(const PanelSlot&) = delete;
-
-  // Destroys the panel held, if any, and takes `panel`.
-  void reset(MyVitrioPanel* panel = nullptr);
-  MyVitrioPanel* get() const { return panel_; }
-  MyVitrioPanel* operator->() const { return panel_; }
-  MyVitrioPanel& operator*() const { return *panel_; }
-  explicit operator bool() const { return panel_ != nullptr; }
-
- private:
-  friend class MyVitrioPanel;
-  MyVitrioPanel* panel_ = nullptr;
 };
 
 }  // namespace clarivex

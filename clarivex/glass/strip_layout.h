@@ -32,6 +32,8 @@ constexpr int kCaptionStrip = 0;
 constexpr int kLeftStrip = 1;
 constexpr int kBottomStrip = 2;
 constexpr int kRightStrip = 3;
+// A frame has four strips, each with its backdrop directly below it.
+constexpr int kStripCount = 4;
 
 // System caption height plus edge plus one.
 constexpr int CaptionHeightOf(int cyCaption, int cxEdge) { return cyCaption + cxEdge + 1; }
@@ -135,12 +137,13 @@ constexpr std::array<SliceRect, kSliceCount> kSkinSlices = {{
 constexpr int kCloseButton = 0;
 constexpr int kMinimiseButton = 1;
 constexpr int kMaximiseButton = 2;
+constexpr int kButtonCount = 3;
 
 struct ButtonGeometry {
   int left, top, width, height;
 };
 
-constexpr std::array<ButtonGeometry, 3> kCaptionButtons = {{
+constexpr std::array<ButtonGeometry, kButtonCount> kCaptionButtons = {{
     {-86, 13, 59, 25},   // close
     {-153, 13, 37, 25},  // minimise
     {-117, 13, 33, 25},  // maximise / restore

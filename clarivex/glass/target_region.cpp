@@ -79,4 +79,8 @@ void RefuseFurtherClips() { ClipsRefused.store(true); }
 
 std::size_t PendingTargetRegionRequests() { return Pending().size(); }
 
+void RedrawTarget(HWND target) {
+  RedrawWindow(target, nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
+}
+
 }  // namespace clarivex

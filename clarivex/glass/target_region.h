@@ -37,4 +37,8 @@ std::size_t PendingTargetRegionRequests();
 // RequestTargetRegion does; false when it did not answer in time.
 bool SendToTargetBounded(HWND target, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
+// Has the target draw itself again, frame and children too, when it next
+// gets to it: nothing waits for the target.
+void RedrawTarget(HWND target);
+
 }  // namespace clarivex

@@ -1,6 +1,6 @@
 #include "glass/vitrio_glass.h"
 
-#include <cstring>
+#include "glass/caption_title.h"
 
 namespace clarivex {
 
@@ -13,10 +13,23 @@ void MakeTopLevelToolWindow(HWND window) {
   SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_CHILD));
 }
 
+LPCSTR StripCursor(int strip) {
+  switch (strip) {
+    case glass::kLeftStrip:
+    case glass::kRightStrip: return reinterpret_cast<LPCSTR>(IDC_SIZEWE);
+    case glass::kBottomStrip: return reinterpret_cast<LPCSTR>(IDC_SIZENS);
+    default: return nullptr;  // the caption chooses as the pointer moves
+  }
+}
+
 }  // namespace
 
-MyVitrioPanel* VitrioGlass::NewPanel(PanelSlot& slot) {
-  slot.reset(new MyVitrioPanel(Owner));
+MyVitrioPanel* VitrioGlass::NewPanel(std::unique_ptr<MyVitrioPanel>& slot, int tag) {
+  // No owner component: the frame alone destroys its windows.
+  slot = std::make_unique<MyVitrioPanel>(nullptr);
+  slot->Tag = tag;
+  MakeTopLevelToolWindow(slot->Handle());
+  slot->SetCaption("");
   return slot.get();
 }
 
@@ -32,28 +45,28 @@ void VitrioGlass::BindMouse(MyVitrioPanel* panel) {
   };
 }
 
-VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
-  Blur = resources->BlurEnabled;
-  Owner = owner;
-  Resources = resources;
-
-  for (int i = 0; i < 4; ++i) {
+VitrioGlass::VitrioGlass(FrameResources* resources) : Blur(resources->BlurEnabled), Resources(resources) {
+  for (int i = 0; i < glass::kStripCount; ++i) {
     BackdropBmps[i] = std::make_unique<forms::TBitmap>();
     StripBmps[i] = std::make_unique<forms::TBitmap>();
-    NewPanel(Strips[i]);
   }
   TextBmp = std::make_unique<forms::TBitmap>();
   IconImageBmp = std::make_unique<forms::TBitmap>();
-  IconImageBmp->SetSize(32, 32);
+  IconImageBmp->SetSize(glass::kIconSize, glass::kIconSize);
   IconWhiteBmp = std::make_unique<forms::TBitmap>();
-  IconWhiteBmp->SetSize(32, 32);
-  for (int i = 0; i < 4; ++i) NewPanel(Backdrops[i]);
-  NewPanel(GlowPanel);
+  IconWhiteBmp->SetSize(glass::kIconSize, glass::kIconSize);
 
-  for (int s = 0; s < glass::kSliceCount; ++s) SkinSlices[s] = glass::kSkinSlices[static_cast<std::size_t>(s)];
-  forms::TBitmap* const sprites[3] = {resources->CloseButtonBmp.get(), resources->MinButtonBmp.get(),
-                                      resources->MaxButtonBmp.get()};
-  for (int b = 0; b < 3; ++b) {
+  for (int i = 0; i < glass::kStripCount; ++i) {
+    MyVitrioPanel* strip = NewPanel(Strips[i], i);
+    BindMouse(strip);
+    strip->Cursor = StripCursor(i);
+  }
+  for (int i = 0; i < glass::kStripCount; ++i) BindMouse(NewPanel(Backdrops[i], glass::kFirstBackdropTag + i));
+  NewPanel(GlowPanel, -1);
+
+  forms::TBitmap* const sprites[glass::kButtonCount] = {
+      resources->CloseButtonBmp.get(), resources->MinButtonBmp.get(), resources->MaxButtonBmp.get()};
+  for (int b = 0; b < glass::kButtonCount; ++b) {
     const glass::ButtonGeometry& g = glass::kCaptionButtons[static_cast<std::size_t>(b)];
     Buttons[b].Sprite = sprites[b];
     Buttons[b].Left = g.left;
@@ -62,49 +75,25 @@ VitrioGlass::VitrioGlass(forms::TComponent* owner, FrameResources* resources) {
     Buttons[b].Height = g.height;
   }
 
-  for (int i = 0; i < 4; ++i) {
-    MyVitrioPanel* strip = Strips[i].get();
-    MakeTopLevelToolWindow(strip->Handle());
-    strip->SetCaption("");
-    strip->Tag = i;
-    BindMouse(strip);
-    strip->Cursor = i == glass::kLeftStrip || i == glass::kRightStrip ? reinterpret_cast<LPCSTR>(IDC_SIZEWE)
-                    : i == glass::kBottomStrip                        ? reinterpret_cast<LPCSTR>(IDC_SIZENS)
-                                                                      : nullptr;
-  }
-  for (int i = 0; i < 4; ++i) {
-    Backdrops[i]->Tag = i + 4;
-    BindMouse(Backdrops[i].get());
-  }
-  MakeTopLevelToolWindow(GlowPanel->Handle());
-  GlowPanel->SetCaption("");
-  for (const PanelSlot& backdrop : Backdrops) {
-    MakeTopLevelToolWindow(backdrop->Handle());
-    backdrop->SetCaption("");
-  }
-
-  std::strcpy(Title, "NONE");
   CaptionHeight = glass::CaptionHeightOf(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
   StripLayout = glass::StripLayoutFor(CaptionHeight);
   BackdropAdjust = glass::kBackdropAdjust;
-  Dragging = false;
 
   if (!Blur) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < glass::kStripCount; ++i) {
       SetWindowPos(Backdrops[i]->Handle(), Strips[i]->Handle(), 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     }
   }
-  for (int& state : LastStates) state = -1;
-  RestackCount = 0;
 }
 
-VitrioGlass::~VitrioGlass() {
-  // Panels that CloseFrame did not free would otherwise call back into a
-  // deleted frame until the control window goes.
-  for (PanelSlot& panel : Strips) panel.reset();
-  for (PanelSlot& panel : Backdrops) panel.reset();
-  GlowPanel.reset();
+VitrioGlass::~VitrioGlass() = default;
+
+void VitrioGlass::Attach(HWND target) {
+  SetTarget(target);
+  LoadWindowMenu();
+  PrepareWindows();
+  GetWindowTextA(target, Title, kTitleSize - 1);
 }
 
 void VitrioGlass::SetTarget(HWND target) { Target = target; }
@@ -114,12 +103,38 @@ void VitrioGlass::LoadWindowMenu() { WindowMenu = GetSystemMenu(Target, FALSE); 
 void VitrioGlass::PrepareWindows() {
   // The panels were created as top-level windows; they stay hidden until
   // ShowFrame, so that nothing shows before it is placed.
-  for (const PanelSlot& strip : Strips) MakeNoActivate(strip->Handle());
-  for (const PanelSlot& backdrop : Backdrops) {
+  for (const auto& strip : Strips) MakeNoActivate(strip->Handle());
+  for (const auto& backdrop : Backdrops) {
     // An opaque layered window that is painted normally.
     HWND window = backdrop->Handle();
     SetWindowLongPtrA(window, GWL_EXSTYLE, GetWindowLongPtrA(window, GWL_EXSTYLE) | WS_EX_LAYERED);
     SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
+  }
+}
+
+void VitrioGlass::Refresh(const WindowList& windows, bool checkTarget) {
+  const bool foreground = Target == windows.Foreground();
+  // One request answers both whether the target is still shown and which
+  // caption buttons it has.
+  LONG_PTR style = 0;
+  if (checkTarget) {
+    style = GetWindowLongPtrA(Target, GWL_STYLE);
+    // A top-level window is visible when its style says so (a window gone
+    // has no style); the stacking check goes by what was seen here.
+    TargetShown = (style & WS_VISIBLE) != 0;
+  }
+  if (Shown && !Closing) {
+    // A change of place or size that no event reported is caught here.
+    if (checkTarget) FollowTargetResize();
+    KeepStacking(windows, TargetShown);
+    // A deactivation (or activation) that never came is made up for.
+    if (Activity.LookMustChange(Active, foreground)) ShowActivity(foreground);
+  }
+  EndLostDrag();
+  for (int strip = 0; strip < glass::kStripCount; ++strip) UpdateBackdrop(strip, /*followTarget=*/false);
+  if (checkTarget) {
+    SyncCaptionButtons(style);
+    SyncTitle();
   }
 }
 

@@ -1,7 +1,8 @@
 // One glass frame: nine windows of the main program around and behind one
 // window of another program (the target), their bitmaps and the caption
-// button records. The class is defined over four files:
-// - vitrio_glass.cpp: construction and destruction;
+// button records. The engine works a frame through the few verbs below; the
+// frame's state is its own. The class is defined over four files:
+// - vitrio_glass.cpp: construction, destruction and the maintenance pass;
 // - frame_painting.cpp: painting the strips, backdrops, buttons and title;
 // - frame_geometry.cpp: geometry, z-order, the target's region, closing;
 // - frame_mouse.cpp: the mouse handlers and the window menu.
@@ -10,12 +11,12 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "common/win_handles.h"
 #include "forms/bitmap.h"
-#include "forms/component.h"
 #include "forms/custom_panel.h"
 #include "glass/activity_check.h"
 #include "glass/caption_buttons.h"
@@ -29,6 +30,9 @@
 
 namespace clarivex {
 
+// Window titles are read into buffers of this many characters.
+constexpr int kTitleSize = 256;
+
 class VitrioGlass {
  public:
   // One caption button: its sprite, its place (Left from the caption strip
@@ -37,37 +41,47 @@ class VitrioGlass {
     forms::TBitmap* Sprite = nullptr;  // in FrameResources, not owned
   };
 
+  class View;
+
   // Builds the nine windows (hidden, top-level, non-activating) and every
-  // bitmap; owner is the control window, which also owns the panels.
-  VitrioGlass(forms::TComponent* owner, FrameResources* resources);
-  // Destroys whatever panels CloseFrame has not freed (a frame deleted at
-  // quit without closing), so that no panel calls back into a deleted frame,
-  // and before the bitmaps they show.
+  // bitmap. The frame alone owns its windows.
+  explicit VitrioGlass(FrameResources* resources);
   ~VitrioGlass();
   VitrioGlass(const VitrioGlass&) = delete;
   VitrioGlass& operator=(const VitrioGlass&) = delete;
 
-  // Construction (vitrio_glass.cpp), called in this order by the engine.
-  void SetTarget(HWND target);
-  void LoadWindowMenu();
-  void PrepareWindows();
+  // Binds the frame to its target: the target's window menu, the windows'
+  // non-activating styles, the title. Once, before anything else.
+  void Attach(HWND target);
+
+  HWND TargetWindow() const { return Target; }
+  // Where the frame last found its target.
+  const RECT& TargetPlace() const { return TargetRect; }
+  bool IsShown() const { return Shown; }
+  // Retired: the sweep closes the frame and deletes it.
+  bool IsClosing() const { return Closing; }
 
   // Painting (frame_painting.cpp).
   void UpdateStrip(int index, bool redraw);
   // followTarget: the caption's backdrop first catches up with a change of
   // the target's place or size (FollowTargetResize).
   void UpdateBackdrop(int index, bool followTarget = true);
-  void DrawCaptionButtons(forms::TBitmap* stripBmp);
   // Gives the caption the active or the inactive look: the buttons' states
   // and the caption strip.
   void ShowActivity(bool active);
+  // Reads the target's title (its reported change) and draws it.
+  void RefreshTitle();
+  // The caption's parts, drawn into a caption strip bitmap.
+  void DrawCaptionButtons(forms::TBitmap* stripBmp);
   void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
-  int ButtonSpriteRow(int state) const;
 
   // Geometry and z-order (frame_geometry.cpp).
   void Arrange(bool relayout);
   void ShowFrame();
   void HideFrame();
+  // Hides the frame and leaves it to the sweep, which gives the target its
+  // caption back.
+  void Retire();
   void ClipTargetCaption();
   void RestoreTargetRegion();
   void NoteTargetResize();
@@ -75,19 +89,41 @@ class VitrioGlass {
   // last placed itself: a new size re-clips and re-lays the frame, a move
   // moves the strips along.
   void FollowTargetResize();
-  // Moves the strips to the target's current place; a strip whose size has
-  // to change there is drawn anew.
-  void FollowTargetMove();
   void SyncCaptionButtons();
-  // The same with the target's style already read.
-  void SyncCaptionButtons(LONG_PTR targetStyle);
   void SyncTitle();
   void PlaceBackdrop(int index);
-  void MakeNoActivate(HWND window);
-  void CacheTargetRect();
   // restoreRegion: give the target its native caption back (not when
   // another frame of the same target keeps it clipped).
   void CloseFrame(bool restoreRegion = true);
+
+  // One maintenance pass over the frame (vitrio_glass.cpp). `windows` is the
+  // pass's window list, with its order when this pass checks the stacking;
+  // `checkTarget`: this pass also looks for what no event reported (the
+  // target's place, size, caption buttons and title).
+  void Refresh(const WindowList& windows, bool checkTarget);
+
+ private:
+  // Construction steps of Attach.
+  void SetTarget(HWND target);
+  void LoadWindowMenu();
+  void PrepareWindows();
+  MyVitrioPanel* NewPanel(std::unique_ptr<MyVitrioPanel>& slot, int tag);
+  void BindMouse(MyVitrioPanel* panel);
+
+  // Painting.
+  glass::Placement StripRect(int index) const;
+
+  // Geometry.
+  static glass::Placement WindowPlacement(const MyVitrioPanel* panel);
+  void PlaceBackdropWindow(int index);
+  void SendRegionRequest(long request);
+  bool TargetSizeChanged(RECT& now) const;
+  // Moves the strips to the target's current place; a strip whose size has
+  // to change there is drawn anew.
+  void FollowTargetMove();
+  // The same with the target's style already read.
+  void SyncCaptionButtons(LONG_PTR targetStyle);
+  void MakeNoActivate(HWND window);
   // Restacks the frame when its windows no longer lie directly below the
   // target in their order (another program's restack, or Wine's display
   // stacking read back into the window list), as the pass's window list
@@ -95,8 +131,22 @@ class VitrioGlass {
   // Without the window list's order (a pass that does not read it), only
   // the target's activation is followed.
   void KeepStacking(const WindowList& windows, bool targetVisible);
+  // Puts each strip below its anchor and each backdrop below its strip in
+  // the window list, and nothing else.
+  void RestackWindowList();
+  // Under Wine, makes the display show the frame's stacking.
+  void ShowOnWineDisplay();
+  // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
+  std::array<HWND, 2 * glass::kStripCount> FrameWindowsTopDown() const;
+  // Strip 0 and backdrop 0 while the caption is pinned above the target.
+  std::array<HWND, 2> FrameWindowsOverTarget() const;
+  // Where the caption strip goes for the current TargetRect.
+  glass::CaptionPlace CaptionPlaceNow() const;
+  // The window strip i is stacked directly below: the target, or for a
+  // pinned caption strip the window above the target.
+  HWND StripAnchor(int index) const;
 
-  // Mouse handlers of every strip and backdrop (frame_mouse.cpp).
+  // Mouse handling (frame_mouse.cpp).
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
   void StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
   void StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM keys, int x, int y);
@@ -106,6 +156,12 @@ class VitrioGlass {
   void EndLostDrag();
   // The window menu at a screen point; the chosen command goes to the target.
   void ShowWindowMenu(glass::Point screen);
+  std::array<glass::CaptionButton, glass::kButtonCount> ButtonRecords() const;
+  void StoreButtonStates(const std::array<glass::CaptionButton, glass::kButtonCount>& buttons);
+  glass::Point StripPoint(int strip, glass::Point screen) const;
+  glass::TargetFacts TargetNow() const;
+  void PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip);
+  void CarryOut(const glass::FrameInteraction::Outcome& out, glass::Grip grip);
 
   glass::LayoutTable StripLayout{};     // per strip, from the caption height
   glass::LayoutTable BackdropAdjust{};  // backdrop = strip + this
@@ -114,37 +170,32 @@ class VitrioGlass {
   bool Blur = false;
   bool Active = true;
   HWND Target = nullptr;
-  forms::TComponent* Owner = nullptr;
   FrameResources* Resources = nullptr;
-  std::unique_ptr<forms::TBitmap> BackdropBmps[4];
+  std::unique_ptr<forms::TBitmap> BackdropBmps[glass::kStripCount];
+  std::unique_ptr<forms::TBitmap> StripBmps[glass::kStripCount];
   std::unique_ptr<forms::TBitmap> TextBmp;
-  // Panels are owned by this frame and, as components, by Owner: each slot
-  // is emptied when its panel is destroyed by either.
-  PanelSlot Strips[4];
-  PanelSlot Backdrops[4];
-  PanelSlot GlowPanel;
-  std::unique_ptr<forms::TBitmap> StripBmps[4];
   std::unique_ptr<forms::TBitmap> IconImageBmp;
   std::unique_ptr<forms::TBitmap> IconWhiteBmp;
+  // The nine windows, each owned here alone; declared after the bitmaps
+  // they show, so that they go first.
+  std::unique_ptr<MyVitrioPanel> Strips[glass::kStripCount];
+  std::unique_ptr<MyVitrioPanel> Backdrops[glass::kStripCount];
+  std::unique_ptr<MyVitrioPanel> GlowPanel;
   RECT TargetRect{};
   // The target's window menu: it belongs to the target, so the frame only
   // borrows it.
   HMENU WindowMenu = nullptr;
   int CaptionHeight = 0;
-  glass::SliceRect SkinSlices[glass::kSliceCount]{};
-  MyButton Buttons[5];
-  int PressX = 0;
-  int PressY = 0;
-  bool PointerHeld = false;
-  char Title[256] = "NONE";
+  MyButton Buttons[glass::kButtonCount];
+  char Title[kTitleSize] = "NONE";
+  // The title as last drawn (shortened to fit, or empty when none fits).
+  char ShownTitle[kTitleSize] = "";
   bool Dragging = false;
-  int LastStates[3] = {-1, -1, -1};
-  char TitleScratch[256] = "";
-  char ShownTitle[256] = "";
   // The title as the window server held it when SyncTitle last asked the
   // target for its text.
   std::wstring HeldTitle;
   bool HeldTitleRead = false;
+  // Backdrop placements since the strips were last stacked again.
   int RestackCount = 0;
   // The caption strip lies in the work area over the top of the target (a
   // maximised target, or one against the top of the screen).
@@ -168,38 +219,42 @@ class VitrioGlass {
   // The press, drag and button decisions of this frame.
   glass::FrameInteraction Interaction;
   // Where each backdrop was last drawn onto the screen.
-  glass::Placement BackdropPainted[4]{};
-  std::uint64_t BackdropCopied[4]{};  // the cache's rewrite stamp at the last copy
+  glass::Placement BackdropPainted[glass::kStripCount]{};
+  std::uint64_t BackdropCopied[glass::kStripCount]{};  // the cache's rewrite stamp at the last copy
+  // Times the caption strip was composed and pushed to the screen.
+  int CaptionDraws = 0;
+};
+
+// What tests and benchmarks read of a frame: its windows, bitmaps, title and
+// caption buttons. Nothing of it can change the frame.
+class VitrioGlass::View {
+ public:
+  explicit View(const VitrioGlass& frame) : frame_(frame) {}
+
+  // A frame window, or null once the frame is closed.
+  HWND Strip(int index) const { return HandleOf(frame_.Strips[index]); }
+  HWND Backdrop(int index) const { return HandleOf(frame_.Backdrops[index]); }
+  HWND Glow() const { return HandleOf(frame_.GlowPanel); }
+  // A bitmap of the frame, or null once the frame is closed.
+  const forms::TBitmap* StripBitmap(int index) const { return frame_.StripBmps[index].get(); }
+  const forms::TBitmap* BackdropBitmap(int index) const { return frame_.BackdropBmps[index].get(); }
+  // One pixel (blue, green, red, alpha from the low byte) of a bitmap.
+  std::uint32_t StripPixel(int index, int x, int y) const { return PixelOf(frame_.StripBmps[index], x, y); }
+  std::uint32_t BackdropPixel(int index, int x, int y) const { return PixelOf(frame_.BackdropBmps[index], x, y); }
+  const char* Title() const { return frame_.Title; }
+  const char* ShownTitle() const { return frame_.ShownTitle; }
+  const glass::CaptionButton& Button(int index) const { return frame_.Buttons[index]; }
+  int RestackCount() const { return frame_.RestackCount; }
+  int CaptionDraws() const { return frame_.CaptionDraws; }
+  const RECT& TargetRect() const { return frame_.TargetRect; }
+  bool Shown() const { return frame_.Shown; }
 
  private:
-  MyVitrioPanel* NewPanel(PanelSlot& slot);
-  void BindMouse(MyVitrioPanel* panel);
-  glass::Placement StripRect(int index) const;
-  static glass::Placement WindowPlacement(const MyVitrioPanel* panel);
-  void PlaceBackdropWindow(int index);
-  void SendRegionRequest(long request);
-  bool TargetSizeChanged(RECT& now) const;
-  // Puts each strip below its anchor and each backdrop below its strip in
-  // the window list, and nothing else.
-  void RestackWindowList();
-  // Under Wine, makes the display show the frame's stacking.
-  void ShowOnWineDisplay();
-  // Strip 3, backdrop 3, ... strip 0, backdrop 0 (null where freed).
-  std::array<HWND, 8> FrameWindowsTopDown() const;
-  // Strip 0 and backdrop 0 while the caption is pinned above the target.
-  std::array<HWND, 2> FrameWindowsOverTarget() const;
-  // Where the caption strip goes for the current TargetRect.
-  glass::CaptionPlace CaptionPlaceNow() const;
-  // The window strip i is stacked directly below: the target, or for a
-  // pinned caption strip the window above the target.
-  HWND StripAnchor(int index) const;
-  // Mouse handling (frame_mouse.cpp).
-  std::array<glass::CaptionButton, 3> ButtonRecords() const;
-  void StoreButtonStates(const std::array<glass::CaptionButton, 3>& buttons);
-  glass::Point StripPoint(int strip, glass::Point screen) const;
-  glass::TargetFacts TargetNow() const;
-  void PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip);
-  void CarryOut(const glass::FrameInteraction::Outcome& out, glass::Grip grip);
+  static HWND HandleOf(const std::unique_ptr<MyVitrioPanel>& panel) { return panel ? panel->Handle() : nullptr; }
+  static std::uint32_t PixelOf(const std::unique_ptr<forms::TBitmap>& bitmap, int x, int y) {
+    return *reinterpret_cast<const std::uint32_t*>(bitmap->Pixels().At(x, y));
+  }
+  const VitrioGlass& frame_;
 };
 
 }  // namespace clarivex

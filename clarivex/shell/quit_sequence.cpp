@@ -32,8 +32,9 @@ void TVitrio4XP::ShutDown() {
   PumpMessages(100);
   Sleep(0);
   UnbindHookLibrary();
-  PumpMessages(100);
-  PumpMessages(100);
+  // The longest pause: each hooked thread drops the hook only at its next
+  // message, and reports it sent before then still arrive.
+  PumpMessages(200);
   Engine.reset();
   Close();
 }

@@ -30,7 +30,7 @@ ClarivexWM::~ClarivexWM() {
 
 VitrioGlass* ClarivexWM::FindFrame(HWND target) const {
   for (const auto& frame : Frames) {
-    if (!frame->Closing && frame->Target == target) return frame.get();
+    if (!frame->IsClosing() && frame->TargetWindow() == target) return frame.get();
   }
   return nullptr;
 }
@@ -39,11 +39,8 @@ bool ClarivexWM::IsTracked(HWND target) const { return FindFrame(target) != null
 
 VitrioGlass* ClarivexWM::CreateFrame(HWND target) {
   if (IsTracked(target)) return nullptr;
-  auto frame = std::make_unique<VitrioGlass>(Owner, &Resources);
-  frame->SetTarget(target);
-  frame->LoadWindowMenu();
-  frame->PrepareWindows();
-  GetWindowTextA(target, frame->Title, 255);
+  auto frame = std::make_unique<VitrioGlass>(&Resources);
+  frame->Attach(target);
   Frames.push_back(std::move(frame));
   return Frames.back().get();
 }
@@ -57,7 +54,7 @@ void ClarivexWM::RemoveAllFrames() {
     std::unique_ptr<VitrioGlass> frame = std::move(Frames.front());
     Frames.erase(Frames.begin());
     frame->HideFrame();
-    if (IsWindow(frame->Target)) frame->RestoreTargetRegion();
+    if (IsWindow(frame->TargetWindow())) frame->RestoreTargetRegion();
   }
   Resources.FreeSkinSlots();
   ModulePath.reset();

@@ -21,7 +21,7 @@ class VitrioGlass;
 
 class ClarivexWM {
  public:
-  // owner: the control window, owner of every frame's panels.
+  // owner: the control window, handed on to the screen cache.
   explicit ClarivexWM(forms::TComponent* owner);
   ~ClarivexWM();
   ClarivexWM(const ClarivexWM&) = delete;

@@ -37,10 +37,9 @@ bool ClarivexWM::IsExcludedWindow(HWND window) const {
 
 void ClarivexWM::RetireExcludedFrames() {
   for (const auto& frame : Frames) {
-    if (frame->Closing || !(Paused || IsExcludedWindow(frame->Target))) continue;
+    if (frame->IsClosing() || !(Paused || IsExcludedWindow(frame->TargetWindow()))) continue;
     // The sweep closes the frame and gives the target its caption back.
-    frame->HideFrame();
-    frame->Closing = true;
+    frame->Retire();
   }
 }
 

@@ -50,11 +50,11 @@ void ClarivexWM::RefreshScreenCache() {
   // another process, but the habit keeps every loop over Frames safe.
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     VitrioGlass& frame = *Frames[i];
-    if (frame.Closing) continue;
+    if (frame.IsClosing()) continue;
     // Where the frame last found its target: events and the frame's own
     // checks keep it current, and asking the target's place again here for
     // every frame on every pass would double what an idle pass costs.
-    const RECT& r = frame.TargetRect;
+    const RECT& r = frame.TargetPlace();
     for (const auto& strip : glass::FrameMarkRegions({r.left, r.top, r.right, r.bottom})) {
       Cache->MarkRegion(strip.x1, strip.y1, strip.x2, strip.y2);
     }
@@ -76,30 +76,9 @@ void ClarivexWM::RefreshFrames() {
     VitrioGlass* frame = Frames[i].get();
     if (RefreshPass_ == kRestackPass) frame->Arrange(false);
     if (RefreshPass_ == kSecondButtonSyncPass) frame->SyncCaptionButtons();
-    const bool foreground = frame->Target == windows.Foreground();
+    const bool foreground = frame->TargetWindow() == windows.Foreground();
     const bool backstop = foreground || (RefreshPass_ + i) % turnEvery == 0;
-    // One request answers both whether the target is still shown and which
-    // caption buttons it has.
-    LONG_PTR style = 0;
-    if (backstop) {
-      style = GetWindowLongPtrA(frame->Target, GWL_STYLE);
-      // A top-level window is visible when its style says so (a window gone
-      // has no style); the stacking check goes by what was seen here.
-      frame->TargetShown = (style & WS_VISIBLE) != 0;
-    }
-    if (frame->Shown && !frame->Closing) {
-      // A change of place or size that no event reported is caught here.
-      if (backstop) frame->FollowTargetResize();
-      frame->KeepStacking(foreground || stackingPass ? windows : foregroundOnly, frame->TargetShown);
-      // A deactivation (or activation) that never came is made up for.
-      if (frame->Activity.LookMustChange(frame->Active, foreground)) frame->ShowActivity(foreground);
-    }
-    frame->EndLostDrag();
-    for (int strip = 0; strip < 4; ++strip) frame->UpdateBackdrop(strip, /*followTarget=*/false);
-    if (backstop) {
-      frame->SyncCaptionButtons(style);
-      frame->SyncTitle();
-    }
+    frame->Refresh(foreground || stackingPass ? windows : foregroundOnly, backstop);
   }
   ++RefreshPass_;
 }
@@ -113,11 +92,11 @@ void ClarivexWM::SweepFrames() {
       VitrioGlass* frame = Frames[i].get();
       // A top-level window is visible when its style says so; a window gone
       // has no style. One request instead of two per frame.
-      if (!frame->Closing && (GetWindowLongPtrA(frame->Target, GWL_STYLE) & WS_VISIBLE) != 0) continue;
+      if (!frame->IsClosing() && (GetWindowLongPtrA(frame->TargetWindow(), GWL_STYLE) & WS_VISIBLE) != 0) continue;
       frame->HideFrame();
       // A target minimised and restored before this sweep already has a new
       // frame, whose clipping must stay.
-      const VitrioGlass* live = FindFrame(frame->Target);
+      const VitrioGlass* live = FindFrame(frame->TargetWindow());
       frame->CloseFrame(/*restoreRegion=*/live == nullptr || live == frame);
       auto at = std::find_if(Frames.begin(), Frames.end(), [&](const auto& f) { return f.get() == frame; });
       if (at != Frames.end()) Frames.erase(at);

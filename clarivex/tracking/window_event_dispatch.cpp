@@ -30,9 +30,8 @@ BOOL CALLBACK CollectTopLevelWindow(HWND window, LPARAM windows) {
 
 void ClarivexWM::HandleWindowEvent(forms::TMessage& message) {
   // While Busy, an event handling further up this thread's stack waits in a
-  // cross-process send: this event is handled once that one is done. Events
-  // of other windows that arrived then were once dropped, so most windows of
-  // a burst opened at once stayed undecorated.
+  // cross-process send: this event waits in the queue until that one is
+  // done, so that every window of a burst opened at once is decorated.
   Pending_.Push(static_cast<std::uintptr_t>(message.WParam), static_cast<long>(message.LParam));
   // Whatever the window, something on the screen is changing: the blurred
   // copy behind the frames follows on every pass for a while, and the
@@ -78,8 +77,7 @@ void ClarivexWM::React(HWND target, long event) {
       frame->ClipTargetCaption();
       return;
     case FrameReaction::Retire:
-      frame->HideFrame();
-      frame->Closing = true;
+      frame->Retire();
       return;
     case FrameReaction::Activate:
       frame->ShowActivity(true);
@@ -89,9 +87,7 @@ void ClarivexWM::React(HWND target, long event) {
       frame->ShowActivity(false);
       return;
     case FrameReaction::RefreshTitle:
-      GetWindowTextA(target, frame->Title, 255);
-      frame->UpdateBackdrop(0);
-      frame->UpdateStrip(0, true);
+      frame->RefreshTitle();
       CheckTitleLater(target);
       return;
     case FrameReaction::Restack:
@@ -133,14 +129,17 @@ void ClarivexWM::Adopt(HWND target) {
   GetWindowRect(target, &bounds);
   if (!LargeEnoughToAdopt(bounds.right - bounds.left, bounds.bottom - bounds.top)) return;
   // The caption is clipped before the frame exists; while this send waits,
-  // events from other threads find Busy set and are dropped.
+  // events from other threads find Busy set and wait in the queue.
   RequestTargetRegion(target, REGION_CLIP_CAPTION);
   VitrioGlass* frame = CreateFrame(target);
   if (!frame) return;
+  // A hidden frame only places its backdrops and stacks its windows (the
+  // strips are drawn only once shown); the second arrangement places and
+  // draws the strips.
   frame->Arrange(true);
   frame->ShowFrame();
   frame->Arrange(true);
-  for (int i = 0; i < 4; ++i) frame->UpdateBackdrop(i);
+  for (int i = 0; i < glass::kStripCount; ++i) frame->UpdateBackdrop(i);
 }
 
 }  // namespace clarivex

@@ -30,7 +30,7 @@ class CaptionComposerTest : public ::testing::Test {
   PixelImage glassForm = PositionImage(279, 245);
   PixelImage sprite = PositionImage(59, 100);
   PixelImage glow = PositionImage(62, 20);
-  std::array<CaptionButton, 3> buttons = InitialCaptionButtons();
+  std::array<CaptionButton, kButtonCount> buttons = InitialCaptionButtons();
   FakeCaptionText text;
   PixelImage bitmap;
 };

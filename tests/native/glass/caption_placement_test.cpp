@@ -87,7 +87,7 @@ TEST(CaptionPlacement, WorkAreaOfTheMonitorHoldingMostOfTheTarget) {
 TEST(CaptionPlacement, APinnedStripShowsOnlyItsButtonsOverTheTarget) {
   constexpr int kWidth = 700;
   PixelImage strip(kWidth, 42, 0xff808080u);
-  std::array<CaptionButton, 3> buttons = InitialCaptionButtons();
+  std::array<CaptionButton, kButtonCount> buttons = InitialCaptionButtons();
   buttons[kMinimiseButton].Enabled = false;
   const int from = 30;
   ClearBelowButtons(strip.View(), from, buttons);

@@ -19,8 +19,8 @@ constexpr ScreenRect kTarget{300, 250, 900, 650};
 constexpr int kStripWidth = 643;
 constexpr Point kStripOrigin{281, 231};
 
-std::array<CaptionButton, 3> DrawnButtons() {
-  std::array<CaptionButton, 3> buttons = InitialCaptionButtons();
+std::array<CaptionButton, kButtonCount> DrawnButtons() {
+  std::array<CaptionButton, kButtonCount> buttons = InitialCaptionButtons();
   for (CaptionButton& b : buttons) b.StripWidth = kStripWidth;
   return buttons;
 }
@@ -111,7 +111,7 @@ struct PathResult {
   std::vector<FrameCommand> commands;
   int drags = 0;  // drags started
   int shows = 0;  // drags ended
-  std::array<CaptionButton, 3> buttons = DrawnButtons();
+  std::array<CaptionButton, kButtonCount> buttons = DrawnButtons();
 };
 
 PathResult RunPath(const std::vector<Step>& path, bool maximised = false) {
@@ -286,7 +286,7 @@ TEST(FrameInteractionStates, ButtonLooksFollowThePointer) {
   const Point close = ButtonMiddle(kCloseButton);
   const Point minimise = ButtonMiddle(kMinimiseButton);
   using States = std::array<int, 3>;
-  auto states = [](const std::array<CaptionButton, 3>& b) { return States{b[0].State, b[1].State, b[2].State}; };
+  auto states = [](const std::array<CaptionButton, kButtonCount>& b) { return States{b[0].State, b[1].State, b[2].State}; };
   FrameInteraction interaction;
   auto buttons = DrawnButtons();
 

@@ -191,7 +191,7 @@ TEST(CaptionButtons, SpriteRowByStateAndActivity) {
 TEST(CaptionButtons, DrawsEnabledButtonsAndGlowsTheFirstHotOne) {
   PixelImage sprites[3] = {PositionImage(59, 100), PositionImage(37, 100),
                            PositionImage(33, 100)};
-  const std::array<PixelView, 3> views = {sprites[0].View(), sprites[1].View(),
+  const std::array<PixelView, kButtonCount> views = {sprites[0].View(), sprites[1].View(),
                                           sprites[2].View()};
   struct Case {
     int states[3];

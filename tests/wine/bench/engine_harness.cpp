@@ -144,7 +144,7 @@ int Pass() {
   c.NextRound();
   for (const auto& frame : bench.engine->Frames) {
     RECT r;
-    GetWindowRect(frame->Target, &r);
+    GetWindowRect(frame->TargetWindow(), &r);
     for (const auto& band : clarivex::glass::FrameMarkRegions({r.left, r.top, r.right, r.bottom}))
       c.MarkRegion(band.x1, band.y1, band.x2, band.y2);
   }
@@ -227,7 +227,7 @@ int Churn(int count, const std::string& variant) {
         bench.Frame(target);
       } else {
         bench.Frame(target);
-        for (int s = 0; s < 4; ++s) bench.engine->Frames.back()->UpdateBackdrop(s);
+        for (int s = 0; s < clarivex::glass::kStripCount; ++s) bench.engine->Frames.back()->UpdateBackdrop(s);
       }
       DestroyWindow(target);
       bench.engine->SweepFrames();

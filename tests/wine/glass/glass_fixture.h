@@ -27,17 +27,14 @@ inline std::unique_ptr<ChildProcess> StartTarget(const std::string& title, int x
 
 // The frame list's creation order, then the adoption's clip, arrange, show,
 // arrange and backdrop fill.
-inline std::unique_ptr<VitrioGlass> AdoptWithFrame(forms::TComponent* owner, FrameResources* resources, HWND target) {
-  auto frame = std::make_unique<VitrioGlass>(owner, resources);
-  frame->SetTarget(target);
-  frame->LoadWindowMenu();
-  frame->PrepareWindows();
-  GetWindowTextA(target, frame->Title, 255);
+inline std::unique_ptr<VitrioGlass> AdoptWithFrame(FrameResources* resources, HWND target) {
+  auto frame = std::make_unique<VitrioGlass>(resources);
+  frame->Attach(target);
   frame->ClipTargetCaption();
   frame->Arrange(true);
   frame->ShowFrame();
   frame->Arrange(true);
-  for (int i = 0; i < 4; ++i) frame->UpdateBackdrop(i);
+  for (int i = 0; i < glass::kStripCount; ++i) frame->UpdateBackdrop(i);
   return frame;
 }
 

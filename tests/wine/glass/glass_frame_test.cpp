@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -73,7 +74,7 @@ class GlassFrameTest : public ::testing::Test {
     Region(REGION_RESTORE);
   }
 
-  void Adopt() { frame_ = testing::AdoptWithFrame(&owner_, &resources_, target_); }
+  void Adopt() { frame_ = testing::AdoptWithFrame(&resources_, target_); }
 
   static void Region(long request) {
     DWORD_PTR result = 0;
@@ -81,14 +82,14 @@ class GlassFrameTest : public ::testing::Test {
                         &result);
   }
   static int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXEDGE) + 1; }
-  HWND Strip(int i) const { return frame_->Strips[i]->Handle(); }
-  HWND Backdrop(int i) const { return frame_->Backdrops[i]->Handle(); }
+  VitrioGlass::View Frame() const { return VitrioGlass::View(*frame_); }
+  HWND Strip(int i) const { return Frame().Strip(i); }
+  HWND Backdrop(int i) const { return Frame().Backdrop(i); }
 
   static testing::ControlWindowStandIn* control_;
   static testing::HookLibraryLoaded* hook_;
   static ChildProcess* puppet_;
   static HWND target_;
-  forms::TComponent owner_{nullptr};
   FrameResources resources_;
   std::unique_ptr<VitrioGlass> frame_;
 };
@@ -115,11 +116,11 @@ TEST_F(GlassFrameTest, StripsAndBackdropsLieAroundTheTarget) {
         << "backdrop " << i;
     EXPECT_TRUE(IsWindowVisible(Strip(i)) && IsWindowVisible(Backdrop(i))) << i;
   }
-  EXPECT_EQ(frame_->StripBmps[0]->Width(), kTargetW + 43);
-  EXPECT_EQ(frame_->StripBmps[0]->Height(), 42);
-  EXPECT_EQ(frame_->StripBmps[1]->Width(), 22);
+  EXPECT_EQ(Frame().StripBitmap(0)->Width(), kTargetW + 43);
+  EXPECT_EQ(Frame().StripBitmap(0)->Height(), 42);
+  EXPECT_EQ(Frame().StripBitmap(1)->Width(), 22);
   EXPECT_TRUE(testing::WindowRegionBox(target_).has_value()) << "the caption is clipped";
-  EXPECT_STREQ(frame_->Title, "Glass target");
+  EXPECT_STREQ(Frame().Title(), "Glass target");
 }
 
 TEST_F(GlassFrameTest, FullRestackPutsEachStripBelowTheTargetAndEachBackdropBelowItsStrip) {
@@ -148,15 +149,16 @@ TEST_F(GlassFrameTest, FrameWindowsAreUnownedNonActivatingTopLevelToolWindows) {
     cases.push_back({"strip", Strip(i), tool | WS_EX_LAYERED});
     cases.push_back({"backdrop", Backdrop(i), tool | WS_EX_LAYERED});
   }
-  cases.push_back({"glow", frame_->GlowPanel->Handle(), tool});
+  cases.push_back({"glow", Frame().Glow(), tool});
   for (const Case& c : cases) {
     EXPECT_EQ(GetWindowLongPtrA(c.window, GWL_EXSTYLE) & c.exStyle, c.exStyle) << c.what;
     EXPECT_EQ(GetWindowLongPtrA(c.window, GWL_STYLE) & WS_CHILD, 0) << c.what;
     EXPECT_EQ(GetWindow(c.window, GW_OWNER), nullptr) << c.what;
     EXPECT_EQ(GetAncestor(c.window, GA_PARENT), GetDesktopWindow()) << c.what;
   }
-  EXPECT_EQ(frame_->Strips[2]->Tag, 2);
-  EXPECT_EQ(frame_->Backdrops[1]->Tag, 5);
+  const auto tagOf = [](HWND window) { return static_cast<MyVitrioPanel*>(forms::TWinControl::FromHandle(window))->Tag; };
+  EXPECT_EQ(tagOf(Strip(2)), 2);
+  EXPECT_EQ(tagOf(Backdrop(1)), 5);
 }
 
 TEST_F(GlassFrameTest, BlurOffShowsFourStripsAndNoBackdropAndCountsNoPlacement) {
@@ -168,8 +170,8 @@ TEST_F(GlassFrameTest, BlurOffShowsFourStripsAndNoBackdropAndCountsNoPlacement) 
     EXPECT_TRUE(IsWindowVisible(Strip(i))) << i;
     EXPECT_FALSE(IsWindowVisible(Backdrop(i))) << i;
   }
-  EXPECT_EQ(frame_->RestackCount, 0);
-  EXPECT_EQ(frame_->BackdropBmps[0]->Width(), 0) << "no backdrop was filled";
+  EXPECT_EQ(Frame().RestackCount(), 0);
+  EXPECT_EQ(Frame().BackdropBitmap(0)->Width(), 0) << "no backdrop was filled";
 }
 
 TEST_F(GlassFrameTest, ShowFrameAndHideFrameActOnlyOnAChange) {
@@ -183,7 +185,7 @@ TEST_F(GlassFrameTest, ShowFrameAndHideFrameActOnlyOnAChange) {
   ShowWindow(Strip(1), SW_SHOWNOACTIVATE);
   frame_->HideFrame();
   EXPECT_TRUE(IsWindowVisible(Strip(1))) << "a second HideFrame hid the frame again";
-  EXPECT_FALSE(frame_->Shown);
+  EXPECT_FALSE(Frame().Shown());
 }
 
 TEST_F(GlassFrameTest, TenBackdropPlacementsRestackTheStripsOnce) {
@@ -192,10 +194,10 @@ TEST_F(GlassFrameTest, TenBackdropPlacementsRestackTheStripsOnce) {
     SetWindowPos(Strip(i), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   for (int n = 1; n <= 9; ++n) frame_->PlaceBackdrop((n - 1) % 4);
-  EXPECT_EQ(frame_->RestackCount, 9);
+  EXPECT_EQ(Frame().RestackCount(), 9);
   EXPECT_NE(VisibleBelow(target_, 1), std::vector<HWND>{Strip(3)}) << "restacked too early";
   frame_->PlaceBackdrop(1);
-  EXPECT_EQ(frame_->RestackCount, 0);
+  EXPECT_EQ(Frame().RestackCount(), 0);
   EXPECT_EQ(VisibleBelow(target_, 4), (std::vector<HWND>{Strip(3), Strip(2), Strip(1), Strip(0)}));
 }
 
@@ -207,8 +209,8 @@ TEST_F(GlassFrameTest, AResizeReclipsTheTargetAndAPureMoveCarriesTheFrameAlong) 
   SetWindowPos(target_, nullptr, kTargetX + 60, kTargetY + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame_->NoteTargetResize();
   EXPECT_FALSE(testing::WindowRegionBox(target_).has_value()) << "a move re-clipped";
-  EXPECT_EQ(frame_->TargetRect.left, kTargetX + 60);
-  EXPECT_EQ(frame_->TargetRect.top, kTargetY + 20);
+  EXPECT_EQ(Frame().TargetRect().left, kTargetX + 60);
+  EXPECT_EQ(Frame().TargetRect().top, kTargetY + 20);
   const Box moved = BoxOf(Strip(0));
   EXPECT_EQ(moved.left, adoptedStrip.left + 60) << "the caption strip stayed behind";
   EXPECT_EQ(moved.top, adoptedStrip.top + 20) << "the caption strip stayed behind";
@@ -233,7 +235,7 @@ TEST_F(GlassFrameTest, AResizeReclipsTheTargetAndAPureMoveCarriesTheFrameAlong) 
   const RegionRect expected = CaptionClipRect(500, 300, GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
   EXPECT_EQ(clipped->right, expected.right);
   EXPECT_EQ(clipped->bottom, expected.bottom);
-  EXPECT_EQ(frame_->TargetRect.right - frame_->TargetRect.left, 500);
+  EXPECT_EQ(Frame().TargetRect().right - Frame().TargetRect().left, 500);
   EXPECT_EQ(BoxOf(Strip(0)), captionStrip) << "NoteTargetResize re-placed the strips";
 
   // Already noted: following finds nothing to do.
@@ -272,7 +274,7 @@ TEST_F(GlassFrameTest, TheGlassLeftOutOfTheChangeChecksFollowsTheFrame) {
         if (IsWindowVisible(window)) boxes.push_back(BoxOf(window));
       }
     }
-    if (IsWindowVisible(frame_->GlowPanel->Handle())) boxes.push_back(BoxOf(frame_->GlowPanel->Handle()));
+    if (IsWindowVisible(Frame().Glow())) boxes.push_back(BoxOf(Frame().Glow()));
     return byPlace(boxes);
   };
 
@@ -298,7 +300,7 @@ TEST_F(GlassFrameTest, TheGlassLeftOutOfTheChangeChecksFollowsTheFrame) {
   ASSERT_FALSE(shown().empty());
 }
 
-TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackFreesTheWindowsAndPostsOnePaint) {
+TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackAndFreesTheWindows) {
   Adopt();
   ASSERT_TRUE(testing::WindowRegionBox(target_).has_value());
   std::vector<HWND> windows;
@@ -306,19 +308,19 @@ TEST_F(GlassFrameTest, CloseFrameGivesTheRegionBackFreesTheWindowsAndPostsOnePai
     windows.push_back(Strip(i));
     windows.push_back(Backdrop(i));
   }
-  windows.push_back(frame_->GlowPanel->Handle());
+  windows.push_back(Frame().Glow());
   const auto postedPaints = [] { return SendMessageA(target_, testing::kPostedPaintCount, 0, 0); };
   const LRESULT before = postedPaints();
 
   frame_->CloseFrame();
   testing::PumpFor(200);
   EXPECT_FALSE(testing::WindowRegionBox(target_).has_value());
-  EXPECT_EQ(postedPaints(), before + 1);
+  // A repaint is asked for, never posted as a bare WM_PAINT.
+  EXPECT_EQ(postedPaints(), before);
   for (HWND window : windows) EXPECT_FALSE(IsWindow(window));
-  EXPECT_FALSE(frame_->Shown);
-  EXPECT_EQ(frame_->Strips[0].get(), nullptr);
-  EXPECT_EQ(frame_->StripBmps[0], nullptr);
-  EXPECT_TRUE(owner_.Components().empty()) << "the owner still lists freed panels";
+  EXPECT_FALSE(Frame().Shown());
+  EXPECT_EQ(Frame().Strip(0), nullptr);
+  EXPECT_EQ(Frame().StripBitmap(0), nullptr);
   frame_.reset();  // the destructor after CloseFrame touches nothing freed
 }
 
@@ -327,78 +329,123 @@ TEST_F(GlassFrameTest, DeletingAFrameWithoutClosingItFreesItsWindows) {
   const HWND strip = Strip(0);
   frame_.reset();
   EXPECT_FALSE(IsWindow(strip));
-  EXPECT_TRUE(owner_.Components().empty());
 }
 
 TEST_F(GlassFrameTest, ButtonStyleAndTitleChangesRedrawTheCaptionOnlyWhenTheyChange) {
   Adopt();
-  // Title: an unchanged title leaves the shown text alone; a new one is shown.
-  std::strcpy(frame_->ShownTitle, "marker");
+  const auto draws = [this] { return Frame().CaptionDraws(); };
+  // Title: an unchanged title draws nothing; a new one is drawn.
+  const int adopted = draws();
   frame_->SyncTitle();
-  EXPECT_STREQ(frame_->ShownTitle, "marker");
+  EXPECT_EQ(draws(), adopted) << "redrawn without a new title";
   SetWindowTextA(target_, "Renamed target");
   frame_->SyncTitle();
-  EXPECT_STREQ(frame_->Title, "Renamed target");
-  EXPECT_STREQ(frame_->ShownTitle, "Renamed target");
+  EXPECT_STREQ(Frame().Title(), "Renamed target");
+  EXPECT_STREQ(Frame().ShownTitle(), "Renamed target");
   SetWindowTextA(target_, "Glass target");
 
   // Buttons follow the minimise and maximise boxes.
   const LONG_PTR style = GetWindowLongPtrA(target_, GWL_STYLE);
   SetWindowLongPtrA(target_, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX));
-  frame_->Buttons[0].StripWidth = 0;
+  const int before = draws();
   frame_->SyncCaptionButtons();
-  EXPECT_FALSE(frame_->Buttons[2].Enabled);
-  EXPECT_TRUE(frame_->Buttons[1].Enabled);
-  EXPECT_EQ(frame_->Buttons[0].StripWidth, kTargetW + 43) << "the caption strip was not redrawn";
-  frame_->Buttons[0].StripWidth = 0;
+  EXPECT_FALSE(Frame().Button(glass::kMaximiseButton).Enabled);
+  EXPECT_TRUE(Frame().Button(glass::kMinimiseButton).Enabled);
+  EXPECT_EQ(draws(), before + 1) << "the caption strip was not redrawn";
   frame_->SyncCaptionButtons();
-  EXPECT_EQ(frame_->Buttons[0].StripWidth, 0) << "redrawn without a change";
+  EXPECT_EQ(draws(), before + 1) << "redrawn without a change";
   SetWindowLongPtrA(target_, GWL_STYLE, style);
+}
+
+// The pointer on the X display, as a hand moves it: over a caption button,
+// pressed there, or on the caption away from the buttons. A move within
+// 30 ms of the last one the frame handled is dropped, so the move is made
+// again, a pixel aside, until `reached` holds.
+bool PointerUntil(POINT at, const char* button, const std::function<bool()>& reached) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const std::string move =
+        "mousemove " + std::to_string(at.x + attempt % 2) + " " + std::to_string(at.y) + (button ? " " : "") +
+        (button ? button : "");
+    if (!testing::RunXdotool(move)) return false;
+    if (testing::PumpUntil(reached, 150)) return true;
+  }
+  return false;
+}
+
+POINT ButtonCentre(HWND captionStrip, int button) {
+  const RECT strip = testing::WindowRect(captionStrip);
+  const glass::ButtonGeometry& b = glass::kCaptionButtons[static_cast<std::size_t>(button)];
+  return POINT{strip.right + b.left + b.width / 2, strip.top + b.top + b.height / 2};
+}
+
+// On the caption's glass left of the buttons, clear of the title.
+POINT CaptionAway(HWND captionStrip) {
+  const RECT strip = testing::WindowRect(captionStrip);
+  return POINT{strip.right + glass::kCaptionButtons[glass::kMinimiseButton].left - 20, strip.top + 25};
 }
 
 TEST_F(GlassFrameTest, ButtonsShowTheSpriteFrameOfTheirStateAndTheTargetsActivity) {
   Adopt();
+  const POINT close = ButtonCentre(Strip(0), glass::kCloseButton);
+  const POINT away = CaptionAway(Strip(0));
   struct Case {
+    const char* what;
     bool active;
-    int state;
-    int frame;
+    const char* pointer;  // "over", "pressed" or "away" from the close button
+    int state;            // what the pointer makes of the close button
+    int frame;            // the sprite frame shown
   };
-  const Case cases[] = {{true, 0, 0}, {false, 0, 3}, {false, 1, 1}, {true, 2, 2}, {true, 3, 3}};
+  const Case cases[] = {{"active, pointer away", true, "away", glass::kButtonNormal, 0},
+                        {"inactive, pointer away", false, "away", glass::kButtonInactive, 3},
+                        {"inactive, pointer over", false, "over", glass::kButtonHot, 1},
+                        {"active, pointer over", true, "over", glass::kButtonHot, 1},
+                        {"active, pressed", true, "pressed", glass::kButtonPressed, 2}};
   for (const Case& c : cases) {
-    frame_->Active = c.active;
-    frame_->Buttons[0].State = c.state;
-    frame_->UpdateStrip(0, true);
-    const forms::PixelView strip = frame_->StripBmps[0]->Pixels();
-    const int closeLeft = strip.width - 86;
-    EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(strip.At(closeLeft + 29, 25)), testing::ButtonColour(0, c.frame))
-        << "active " << c.active << ", state " << c.state;
+    ASSERT_TRUE(PointerUntil(away, nullptr, [] { return true; }));
+    frame_->ShowActivity(c.active);
+    const std::string pointer = c.pointer;
+    const POINT at = pointer == "away" ? away : close;
+    const auto reached = [&] { return Frame().Button(glass::kCloseButton).State == c.state; };
+    ASSERT_TRUE(PointerUntil(at, pointer == "pressed" ? "mousedown 1" : nullptr, reached)) << c.what;
+    const int closeLeft = Frame().StripBitmap(0)->Width() - 86;
+    EXPECT_EQ(Frame().StripPixel(0, closeLeft + 29, 25), testing::ButtonColour(0, c.frame)) << c.what;
+    // Released away from the button: no click reaches the target.
+    if (pointer == "pressed") {
+      ASSERT_TRUE(testing::RunXdotool("mousemove " + std::to_string(away.x) + " " + std::to_string(away.y) +
+                                      " mouseup 1"));
+    }
   }
+  testing::PumpFor(100);
 }
 
-TEST_F(GlassFrameTest, OneGlowWindowFollowsTheFirstHotButton) {
+TEST_F(GlassFrameTest, OneGlowWindowFollowsTheHotButton) {
   Adopt();
-  const HWND glow = frame_->GlowPanel->Handle();
+  const HWND glow = Frame().Glow();
   const RECT strip = testing::WindowRect(Strip(0));
   const int stripW = strip.right - strip.left;
   struct Case {
     const char* what;
-    int states[3];
-    int glowing;  // -1: none
+    int hot;  // the button under the pointer, -1: none
     int glowWidth;
   };
-  const Case cases[] = {{"minimise hot", {0, 1, 0}, 1, 49},
-                        {"maximise hot", {0, 0, 1}, 2, 45},
-                        {"close and maximise hot", {1, 0, 1}, 0, 71},
-                        {"none hot", {0, 2, 0}, -1, 0}};
+  const Case cases[] = {{"minimise hot", glass::kMinimiseButton, 49},
+                        {"maximise hot", glass::kMaximiseButton, 45},
+                        {"close hot", glass::kCloseButton, 71},
+                        {"none hot", -1, 0}};
   for (const Case& c : cases) {
-    for (int i = 0; i < 3; ++i) frame_->Buttons[i].State = c.states[i];
-    frame_->UpdateStrip(0, true);
-    if (c.glowing < 0) {
+    const POINT at = c.hot >= 0 ? ButtonCentre(Strip(0), c.hot) : CaptionAway(Strip(0));
+    ASSERT_TRUE(PointerUntil(at, nullptr, [&] {
+      for (int b = 0; b < glass::kButtonCount; ++b) {
+        if ((Frame().Button(b).State == glass::kButtonHot) != (b == c.hot)) return false;
+      }
+      return true;
+    })) << c.what;
+    if (c.hot < 0) {
       EXPECT_FALSE(IsWindowVisible(glow)) << c.what;
       continue;
     }
     EXPECT_TRUE(IsWindowVisible(glow)) << c.what;
-    const glass::ButtonGeometry& b = glass::kCaptionButtons[static_cast<std::size_t>(c.glowing)];
+    const glass::ButtonGeometry& b = glass::kCaptionButtons[static_cast<std::size_t>(c.hot)];
     EXPECT_EQ(BoxOf(glow), (Box{strip.left + stripW + b.left - 6, strip.top + b.top - 5, c.glowWidth, 35})) << c.what;
     EXPECT_TRUE(GetWindowLongPtrA(glow, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.what;
     EXPECT_EQ(resources_.GlowWindow, glow) << c.what;
@@ -448,14 +495,13 @@ class IconTarget {
 
 TEST_F(GlassFrameTest, IconIsCopiedOpaqueWhereItIsOpaqueAndLeavesTheGlassElsewhere) {
   IconTarget target;
-  frame_ = testing::AdoptWithFrame(&owner_, &resources_, target.Handle());
-  ASSERT_STREQ(frame_->Title, "") << "an empty title draws no glow over the icon";
-  const forms::PixelView strip = frame_->StripBmps[0]->Pixels();
+  frame_ = testing::AdoptWithFrame(&resources_, target.Handle());
+  ASSERT_STREQ(Frame().Title(), "") << "an empty title draws no glow over the icon";
   int wrong = 0;
   for (int r = 0; r < 16; ++r) {
     for (int c = 0; c < 16; ++c) {
       const std::uint32_t expected = c >= 8 ? testing::kGlassColour : r < 8 ? 0xFFFF0000u : 0xFFFFFFFFu;
-      const std::uint32_t got = *reinterpret_cast<const std::uint32_t*>(strip.At(31 + c, 19 + r));
+      const std::uint32_t got = Frame().StripPixel(0, 31 + c, 19 + r);
       if (got != expected) {
         ++wrong;
         ADD_FAILURE() << "icon pixel " << c << ", " << r << ": " << std::hex << got << " instead of " << expected;
@@ -473,7 +519,8 @@ TEST_F(GlassFrameTest, IconIsCopiedOpaqueWhereItIsOpaqueAndLeavesTheGlassElsewhe
 // Every pass refreshes the backdrops from the screen cache; whatever the
 // cache stores anew under a backdrop must reach it, moved or not.
 TEST_F(GlassFrameTest, BackdropsFollowWhatTheCacheStoresAnewUnderThem) {
-  ScreenCache cache(&owner_);
+  forms::TComponent owner(nullptr);
+  ScreenCache cache(&owner);
   cache.RecomputeMarked();  // the first refresh allocates the bitmaps
   resources_.Cache = &cache;
   const auto fill = [&](std::uint32_t colour) {
@@ -482,8 +529,8 @@ TEST_F(GlassFrameTest, BackdropsFollowWhatTheCacheStoresAnewUnderThem) {
     cache.AttachCache(all);  // the whole image stored anew
   };
   const auto backdropMiddle = [&](int i) {
-    const forms::PixelView p = frame_->BackdropBmps[i]->Pixels();
-    return *reinterpret_cast<const std::uint32_t*>(p.At(p.width / 2, p.height / 2));
+    const forms::TBitmap& b = *Frame().BackdropBitmap(i);
+    return Frame().BackdropPixel(i, b.Width() / 2, b.Height() / 2);
   };
   fill(0xFF112233u);
   Adopt();
@@ -498,8 +545,7 @@ TEST_F(GlassFrameTest, BackdropsFollowWhatTheCacheStoresAnewUnderThem) {
   glass::PixelAt(cache.CacheView(), before.left + 40, before.top + (before.bottom - before.top) / 2) = 0xFF778899u;
   SetWindowPos(Backdrop(0), nullptr, before.left - 40, before.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame_->UpdateBackdrop(0);
-  const forms::PixelView moved = frame_->BackdropBmps[0]->Pixels();
-  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(moved.At(80, (before.bottom - before.top) / 2)), 0xFF778899u);
+  EXPECT_EQ(Frame().BackdropPixel(0, 80, (before.bottom - before.top) / 2), 0xFF778899u);
   frame_->CloseFrame();
   frame_.reset();
   resources_.Cache = nullptr;

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       EnableWineStackingRepair(repair);
       auto puppet = testing::StartTarget("Stacking target", 200, 150, 500, 300);
       HWND target = testing::WaitForTopLevel("PuppetWindow", "Stacking target", puppet->Id(), 5000);
-      auto frame = testing::AdoptWithFrame(&owner, &resources, target);
+      auto frame = testing::AdoptWithFrame(&resources, target);
       testing::PumpFor(500);
       // Column 1 of the target lies under the left strip's last column.
       const std::uint32_t seen = ScreenPixel(201, 350);
@@ -105,9 +105,12 @@ int main(int argc, char** argv) {
     cache.NextRound();
     glass::MarkFrame(cache, glass::ScreenRect{r.left, r.top, r.right, r.bottom});
     cache.RecomputeMarked();
-    auto frame = testing::AdoptWithFrame(&owner, &resources, target);
-    frame->Buttons[0].State = 1;  // the close button hot, with its glow
-    frame->UpdateStrip(0, true);
+    auto frame = testing::AdoptWithFrame(&resources, target);
+    // The close button hot, with its glow: the pointer rests on it.
+    const RECT strip = testing::WindowRect(VitrioGlass::View(*frame).Strip(glass::kCaptionStrip));
+    const glass::ButtonGeometry& close = glass::kCaptionButtons[glass::kCloseButton];
+    testing::RunXdotool("mousemove " + std::to_string(strip.right + close.left + close.width / 2) + " " +
+                        std::to_string(strip.top + close.top + close.height / 2));
     testing::PumpFor(static_cast<DWORD>(std::atoi(argv[argc - 1]) * 1000));
     frame->CloseFrame();
     return 0;
@@ -115,16 +118,18 @@ int main(int argc, char** argv) {
 
   auto puppet = testing::StartTarget("A target of 1920 pixels with a title of some length", 0, 100, 1920, 400);
   HWND target = testing::WaitForTopLevel("PuppetWindow", nullptr, puppet->Id(), 5000);
-  auto frame = testing::AdoptWithFrame(&owner, &resources, target);
+  auto frame = testing::AdoptWithFrame(&resources, target);
   const RECT r = testing::WindowRect(target);
-  std::printf("target width %ld, caption strip bitmap %d x %d\n", r.right - r.left, frame->StripBmps[0]->Width(),
-              frame->StripBmps[0]->Height());
+  const forms::TBitmap& strip = *VitrioGlass::View(*frame).StripBitmap(glass::kCaptionStrip);
+  std::printf("target width %ld, caption strip bitmap %d x %d\n", r.right - r.left, strip.Width(), strip.Height());
   MedianMicroseconds(*frame, true, 20);  // warm up
   std::printf("UpdateStrip(0, redraw): median %.0f us over 200 runs\n", MedianMicroseconds(*frame, true, 200));
   std::printf("UpdateStrip(0, no redraw): median %.0f us over 200 runs\n", MedianMicroseconds(*frame, false, 200));
   // The composition alone, everything before UpdateLayeredWindow, and its
   // parts: skin tiles, then buttons, then title with glow, text and icon.
-  forms::TBitmap& bitmap = *frame->StripBmps[0];
+  // A bitmap of the caption strip's size, drawn as UpdateStrip draws it.
+  forms::TBitmap bitmap;
+  bitmap.SetSize(strip.Width(), strip.Height());
   const auto median = [&](int parts) {
     std::vector<double> times;
     for (int i = 0; i < 200; ++i) {
@@ -132,7 +137,7 @@ int main(int argc, char** argv) {
       glass::ComposeStripTiles(0, bitmap.Pixels(), bitmap.Width(), bitmap.Height() - 1,
                                resources.GlassFormBmp->Pixels());
       if (parts > 1) frame->DrawCaptionButtons(&bitmap);
-      if (parts > 2) frame->DrawCaptionTitle(frame->Title, glass::kTitleX, &bitmap, glass::kTitleY);
+      if (parts > 2) frame->DrawCaptionTitle(VitrioGlass::View(*frame).Title(), glass::kTitleX, &bitmap, glass::kTitleY);
       times.push_back(Now() - start);
     }
     std::sort(times.begin(), times.end());
