@@ -18,30 +18,25 @@
 
 namespace {
 
-constexpr int kSendsPerRound = 2000;
-constexpr int kRounds = 9;
+constexpr int kSendsPerRound = 300;
+constexpr int kRounds = 31;
 
-double MedianMicrosPerSend(HWND target, UINT message) {
-  LARGE_INTEGER frequency;
+enum Mode { kNoHook, kMainThread, kOwnThread, kModes };
+const char* const kModeNames[kModes] = {"no hook", "hook set from the main thread", "hook set from a thread of its own"};
+
+// Microseconds per send of one round.
+double MicrosPerSend(HWND target, UINT message) {
+  LARGE_INTEGER frequency, begun, ended;
   QueryPerformanceFrequency(&frequency);
-  for (int i = 0; i < 200; ++i) SendMessageA(target, message, 0, 0);  // loads the library there
-  std::vector<double> rounds;
-  for (int r = 0; r < kRounds; ++r) {
-    LARGE_INTEGER begun, ended;
-    QueryPerformanceCounter(&begun);
-    for (int i = 0; i < kSendsPerRound; ++i) SendMessageA(target, message, 0, 0);
-    QueryPerformanceCounter(&ended);
-    rounds.push_back(1e6 * static_cast<double>(ended.QuadPart - begun.QuadPart) / frequency.QuadPart /
-                     kSendsPerRound);
-  }
-  std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-  return rounds[kRounds / 2];
+  QueryPerformanceCounter(&begun);
+  for (int i = 0; i < kSendsPerRound; ++i) SendMessageA(target, message, 0, 0);
+  QueryPerformanceCounter(&ended);
+  return 1e6 * static_cast<double>(ended.QuadPart - begun.QuadPart) / frequency.QuadPart / kSendsPerRound;
 }
 
-void Report(const char* how, HWND target) {
-  std::printf("%-34s WM_NULL %6.2f us/send   WM_MOVE %6.2f us/send\n", how,
-              MedianMicrosPerSend(target, WM_NULL), MedianMicrosPerSend(target, WM_MOVE));
-  std::fflush(stdout);
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -62,17 +57,24 @@ int main() {
     std::printf("hook_thread_bench: no hook library\n");
     return 1;
   }
-  std::printf("hook_thread_bench: %d rounds of %d sends to a window of another process\n", kRounds,
-              kSendsPerRound);
-  Report("no hook", target);
-  set();
-  Report("hook set from the main thread", target);
-  remove();
-  {
-    clarivex::HookThread thread;
-    thread.Start(set, remove);
-    Report("hook set from a thread of its own", target);
+  std::printf("hook_thread_bench: %d rounds of %d sends to a window of another process, the three ways in turn\n",
+              kRounds, kSendsPerRound);
+  // The ways take turns round by round, so that a busy moment of the
+  // machine falls on all of them alike.
+  std::vector<double> nullSends[kModes], moveSends[kModes];
+  for (int round = 0; round < kRounds; ++round) {
+    for (int mode = 0; mode < kModes; ++mode) {
+      clarivex::HookThread thread;
+      if (mode == kMainThread) set();
+      if (mode == kOwnThread) thread.Start(set, remove);
+      for (int i = 0; i < 20; ++i) SendMessageA(target, WM_NULL, 0, 0);  // the library loaded there
+      nullSends[mode].push_back(MicrosPerSend(target, WM_NULL));
+      moveSends[mode].push_back(MicrosPerSend(target, WM_MOVE));
+      if (mode == kMainThread) remove();
+    }
   }
-  Report("no hook again", target);
+  for (int mode = 0; mode < kModes; ++mode)
+    std::printf("%-34s median WM_NULL %6.1f us/send (not acted on)   WM_MOVE %6.1f us/send (reported)\n",
+                kModeNames[mode], Median(nullSends[mode]), Median(moveSends[mode]));
   return 0;
 }
