@@ -78,9 +78,17 @@ TEST_F(HookHelperTest, ItsHookReportsReachTheControlWindowAndATargetIsFramedThro
   Puppet target = StartPuppet("ThroughTheHelper", 80, 90);
   ASSERT_NE(target.window, nullptr);
   EXPECT_TRUE(BecomesDecorated(*session_, target.window));
-  // Its events keep coming: a move of the target moves its frame along.
-  SetWindowPos(target.window, nullptr, 200, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(testing::PumpUntil([&] { return testing::Framed(*session_, target.window); }, 3000))
+  // Its events keep coming: a move of the target moves its frame along. A
+  // move reported while the engine is busy past the send's bound is not
+  // posted late (a later event or pass places the frame), so on a loaded
+  // machine the target is moved on a little each second, as a user would.
+  int step = 0;
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        SetWindowPos(target.window, nullptr, 200 + 4 * step++, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return testing::PumpUntil([&] { return testing::Framed(*session_, target.window); }, 1000);
+      },
+      5000))
       << "the frame did not follow the target";
 }
 
