@@ -9,8 +9,14 @@ std::string AutostartCommand(const std::string& programFolder) {
 }
 
 bool AutostartEnabled() {
-  return RegGetValueA(HKEY_CURRENT_USER, kRunKey, kRunValueName, RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
-         ERROR_SUCCESS;
+  // RegGetValueA would do this in one call, but Windows XP has none.
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kRunKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+  DWORD type = 0;
+  const LSTATUS status = RegQueryValueExA(key, kRunValueName, nullptr, &type, nullptr, nullptr);
+  RegCloseKey(key);
+  // A command line, as the registry's own run-at-logon reader takes it.
+  return status == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ);
 }
 
 bool SetAutostart(bool enabled, const std::string& programFolder) {

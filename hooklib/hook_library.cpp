@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/event_mapping.h"
+#include "common/hook_call.h"
 #include "common/protocol.h"
 #include "common/scope_exit.h"
 #include "hooklib/hook_api.h"
@@ -135,34 +136,20 @@ LRESULT CALLBACK CallWndHook(int code, WPARAM wParam, LPARAM lParam) {
   MessageInHand = record;
   const clarivex::ScopeExit restore([outer] { MessageInHand = outer; });
   if (record) {
-    if (record->message == clarivex::WM_FRAME_REGION) {
+    // Every sent message of the desktop passes here: one switch and no
+    // lookup for a message the hook does not act on; the window's thread
+    // only for one it does, and the WINDOWPOS only for its own message.
+    const clarivex::HookCallPlan plan = clarivex::PlanHookCall(
+        record->message, record->wParam,
+        [record] { return GetWindowThreadProcessId(record->hwnd, nullptr) == GetCurrentThreadId(); },
+        [record] { return record->lParam ? reinterpret_cast<const WINDOWPOS*>(record->lParam)->flags : 0u; });
+    if (plan.regionRequest) {
       if (HandleRegionRequest(*record)) return 1;
-    } else {
-      // Every sent message of the desktop passes here: one switch, no
-      // allocation, and the WINDOWPOS is only read for its own message.
-      const unsigned flags = record->message == WM_WINDOWPOSCHANGED && record->lParam
-                                 ? reinterpret_cast<const WINDOWPOS*>(record->lParam)->flags
-                                 : 0;
-      const clarivex::EventCode event = clarivex::MapMessageToEvent(record->message, record->wParam, flags);
-      if (event != clarivex::EV_NONE) Report(record->hwnd, event);
+    } else if (plan.event != clarivex::EV_NONE) {
+      Report(record->hwnd, plan.event);
     }
   }
   return CallNextHookEx(HookHandle, code, wParam, lParam);
-}
-
-BOOL CALLBACK FindControlWindow(HWND window, LPARAM found) {
-  char name[64] = "";
-  if (GetClassNameA(window, name, sizeof name) == 0 || lstrcmpA(name, clarivex::kControlWindowClass) != 0) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-// The control window of the calling thread, the one that installs the hook:
-// another copy of the main program may run beside it.
-HWND OwnControlWindow() {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindControlWindow, reinterpret_cast<LPARAM>(&found));
-  return found;
 }
 
 }  // namespace
@@ -172,17 +159,12 @@ extern "C" {
 void SetHook() {
   if (HookHandle) return;
   HookHandle = SetWindowsHookExA(WH_CALLWNDPROC, CallWndHook, ModuleInstance, 0);
-  if (!HookHandle) {
-    MessageBoxA(nullptr, "Clarivex failed to install api hook.", "Hook DLL", MB_OK);
-    return;
-  }
-  if (HWND control = OwnControlWindow()) SetPropA(control, clarivex::kHookSetProperty, reinterpret_cast<HANDLE>(1));
+  if (!HookHandle) MessageBoxA(nullptr, "Clarivex failed to install api hook.", "Hook DLL", MB_OK);
 }
 
 void RemoveHook() {
   if (!HookHandle || !UnhookWindowsHookEx(HookHandle)) return;
   HookHandle = nullptr;
-  if (HWND control = OwnControlWindow()) RemovePropA(control, clarivex::kHookSetProperty);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {

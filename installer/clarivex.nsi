@@ -1,6 +1,12 @@
 ; Clarivex setup: installs the program folder that `cmake --install` lays out.
-; Built by tools/package.sh:
-;   makensis -DVERSION=x.y -DSOURCE_DIR=<program folder> -DOUTFILE=<setup.exe> clarivex.nsi
+; Built by tools/package.sh, once for each package:
+;   makensis -DVERSION=x.y -DSOURCE_DIR=<program folder> -DOUTFILE=<setup.exe> [-DX86] clarivex.nsi
+; Without X86 it is the 64-bit setup (64-bit programs, plus the 32-bit hook
+; library and its helper for the 32-bit programs of 64-bit Windows); with
+; X86 the setup for 32-bit Windows, XP included, on an x86 stub that runs
+; there. The 64-bit setup's stub is 64-bit (so that it runs where the tests
+; run): 32-bit Windows refuses it itself, and the x86 setup, started on
+; 64-bit Windows, names the 64-bit one.
 ;
 ; For all users into Program Files when the installer runs elevated, else for
 ; the current user into %LOCALAPPDATA%\Programs. /S installs silently, /D=
@@ -8,7 +14,13 @@
 ; with /REMOVESETTINGS (or the box on its page is ticked).
 
 Unicode true
-Target amd64-unicode
+!ifdef X86
+  Target x86-unicode
+  !define PROGRAM_FILES "$PROGRAMFILES"
+!else
+  Target amd64-unicode
+  !define PROGRAM_FILES "$PROGRAMFILES64"
+!endif
 SetCompressor /SOLID lzma
 RequestExecutionLevel highest
 
@@ -17,6 +29,7 @@ RequestExecutionLevel highest
 !include Sections.nsh
 !include nsDialogs.nsh
 !include MUI2.nsh
+!include x64.nsh
 
 !ifndef VERSION
   !error "VERSION is not set (makensis -DVERSION=...)"
@@ -101,6 +114,12 @@ Section "Clarivex" SecProgram
   File "${SOURCE_DIR}\pixconv32.exe"
   File "${SOURCE_DIR}\ClarivexConfig.exe"
   File "${SOURCE_DIR}\clvxwelcome.exe"
+!ifndef X86
+  ; The 32-bit hook library and the helper that binds it, for the 32-bit
+  ; programs of 64-bit Windows.
+  File "${SOURCE_DIR}\ClarivexWM32.dll"
+  File "${SOURCE_DIR}\clvxhook32.exe"
+!endif
   ; Each user's settings and the converter's bitmaps live in that user's
   ; application data folders: a "clarivex_config" here would make this a
   ; portable folder that a normal user cannot write. The folder holds the
@@ -155,6 +174,15 @@ Section /o "Start Clarivex with Windows" SecAutostart
 SectionEnd
 
 Function .onInit
+!ifdef X86
+  ; The 32-bit programs would leave every 64-bit program undecorated.
+  ${If} ${RunningX64}
+    MessageBox MB_OK|MB_ICONSTOP "This is the Clarivex setup for 32-bit Windows. This Windows is 64-bit: \
+      take Clarivex-${VERSION}-setup.exe (without $\"x86$\" in its name), which decorates 64-bit and 32-bit programs." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+!endif
   ; /D= has already set $INSTDIR when given: keep it.
   StrCpy $0 $INSTDIR
   UserInfo::GetAccountType
@@ -162,7 +190,7 @@ Function .onInit
   ${If} $1 == "Admin"
     StrCpy $AllUsers 1
     SetShellVarContext all
-    StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+    StrCpy $INSTDIR "${PROGRAM_FILES}\${PRODUCT}"
   ${Else}
     StrCpy $AllUsers 0
     SetShellVarContext current
@@ -250,6 +278,9 @@ Section "Uninstall"
   Delete /REBOOTOK "$INSTDIR\pixconv32.exe"
   Delete /REBOOTOK "$INSTDIR\ClarivexConfig.exe"
   Delete /REBOOTOK "$INSTDIR\clvxwelcome.exe"
+  ; The 64-bit package's 32-bit pair (none in the x86 package).
+  Delete /REBOOTOK "$INSTDIR\ClarivexWM32.dll"
+  Delete /REBOOTOK "$INSTDIR\clvxhook32.exe"
   Delete "$INSTDIR\Skin\*.png"
   RMDir "$INSTDIR\Skin"
   ; The converter's output, made again at every start: an earlier version

@@ -104,6 +104,7 @@ if wanted harness; then
   run engine_harness.exe dispatch
   run engine_harness.exe pass
   run strip_update_bench.exe
+  run hook_thread_bench.exe
 fi
 
 if wanted converter; then

@@ -8,7 +8,7 @@ set -euo pipefail
 DEPS_DIR="${CLARIVEX_DEPS_DIR:-/var/cache/clarivex-deps}"
 PACKAGES=(
   cmake make g++ pkg-config
-  mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
+  mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 libz-mingw-w64-dev
   libpng-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wine wine64 xvfb xauth xcompmgr xdotool x11-utils fonts-wine imagemagick
   dpkg-dev nsis zip
@@ -82,6 +82,8 @@ install_packages
 fetch_libpng_source
 for t in x86_64-w64-mingw32 i686-w64-mingw32; do
   build_libpng "$t"
-  build_gtest "$t"
 done
+# Only the x86_64 build has tests (the i686 one uses the win32 thread model,
+# which GoogleTest does not build with).
+build_gtest x86_64-w64-mingw32
 log "ready (MinGW libraries in $DEPS_DIR)"

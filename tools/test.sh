@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds all four presets, runs the
-# native tests (plain, then under ASan and UBSan), the fuzz targets for a
-# bounded time, and the Windows-side tests under Wine on a private Xvfb
-# display. The i686 build is compiled only.
+# Runs every test: installs what is missing, builds all four presets, checks
+# that 32-bit Windows XP can load every i686 program, runs the native tests
+# (plain, then under ASan and UBSan), the fuzz targets for a bounded time, and
+# the Windows-side tests under Wine on a private Xvfb display. The i686 build
+# is compiled and audited only: nothing 32-bit runs here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -17,6 +18,10 @@ for preset in native native-asan win64 win32; do
     tail -n 60 "build/$preset/build.log"; exit 1
   fi
 done
+
+echo "== i686 programs against the exports of Windows XP"
+bash tools/xp-import-audit.sh build/win32/bin/{clarivex,pixconv32,ClarivexConfig,clvxwelcome,clvxhook32}.exe \
+  build/win32/bin/ClarivexWM.dll
 
 echo "== native tests"
 ctest --preset native -j2

@@ -6,6 +6,7 @@
 #include "common/protocol.h"
 #include "common/win_handles.h"
 #include "forms/application.h"
+#include "shell/package_check.h"
 #include "shell/quit_dialog.h"
 #include "shell/region_watcher.h"
 #include "shell/settings_restart.h"
@@ -13,6 +14,7 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   if (clarivex::RunAsRegionWatcher(commandLine)) return 0;
+  if (clarivex::ToldWrongPackage()) return 0;
   // Started by "Settings...": wait, windowless, for the editor to close.
   clarivex::WaitIfStartedAfterSettings();
 

@@ -16,8 +16,9 @@ namespace {
 std::uint32_t TimerTicks = 0;
 
 // Every sixth pass (about half a second): region requests that a target did
-// not take in time, and the watcher's health. Rarely enough that a target
-// which keeps timing out costs the maintenance little.
+// not take in time, and the health of the watcher and of the 32-bit hook
+// helper. Rarely enough that a target which keeps timing out costs the
+// maintenance little.
 constexpr std::uint32_t kRecoveryEvery = 6;
 }  // namespace
 
@@ -38,6 +39,7 @@ void TVitrio4XP::Timer1Timer() {
     RetryTargetRegionRequests(
         [this](HWND target, long request) { return request != REGION_CLIP_CAPTION || Engine->IsTracked(target); });
     KeepRegionWatcher();
+    binding_.KeepHelperRunning();
   }
 }
 

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "common/tick_span.h"
 #include "forms/application.h"
 
 namespace clarivex {
 
 void PumpMessages(unsigned milliseconds) {
   const DWORD start = GetTickCount();
-  // Unsigned difference: correct across the tick counter's wrap-around.
-  while (GetTickCount() - start <= milliseconds) {
+  while (TicksSince(start, GetTickCount()) <= milliseconds) {
     forms::Application->ProcessMessages();
     // Sleep until something arrives (or 10 ms pass) instead of spinning.
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/protocol.h"
+#include "common/tick_span.h"
 #include "glass/target_region.h"
 #include "shell/start_program.h"
 #include "shell/vitrio4xp.h"
@@ -65,8 +66,9 @@ UniqueKernelHandle StartRegionWatcher() {
   // The watcher learns of our end through a handle to this process that it
   // inherits: unlike a process id, it cannot come to name another process.
   HANDLE self = nullptr;
-  // Query access: the watcher reads our process id from it.
-  constexpr DWORD kAccess = SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION;
+  // Query access: the watcher reads our process id from it (the limited
+  // right of Vista and later would not do on XP).
+  constexpr DWORD kAccess = SYNCHRONIZE | PROCESS_QUERY_INFORMATION;
   if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self, kAccess, TRUE, 0))
     return UniqueKernelHandle();
   UniqueKernelHandle inheritable(self);
@@ -119,7 +121,7 @@ void RestoreRegionsBeforeAbnormalEnd() {
   const DWORD begun = GetTickCount();
   for (;;) {
     const std::vector<HWND> left = WindowsClippedFor(GetCurrentProcessId());
-    const DWORD elapsed = GetTickCount() - begun;
+    const DWORD elapsed = TicksSince(begun, GetTickCount());
     if (left.empty() && elapsed > kLastClipLandedMs) break;
     if (elapsed >= kAbnormalEndRestoreBudgetMs) break;
     for (HWND window : left)

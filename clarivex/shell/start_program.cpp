@@ -26,6 +26,7 @@ StartedProgram StartProgram(const std::string& path, const std::string& argument
   StartedProgram started;
   started.process.reset(process.hProcess);
   started.id = process.dwProcessId;
+  started.threadId = process.dwThreadId;
   return started;
 }
 

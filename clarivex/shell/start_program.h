@@ -1,6 +1,7 @@
 // Starting another program: the converter, the welcome notice, the settings
 // editor, a second clarivex.exe that restarts after the editor, the region
-// watcher. Every start goes through here, by full path.
+// watcher, the 32-bit hook helper. Every start goes through here, by full
+// path.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +22,8 @@ struct ProgramStart {
 struct StartedProgram {
   UniqueKernelHandle process;
   DWORD id = 0;
+  // Its first thread, to which PostThreadMessage reaches.
+  DWORD threadId = 0;
   explicit operator bool() const { return id != 0; }
 };
 

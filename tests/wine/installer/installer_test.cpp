@@ -29,7 +29,8 @@ constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr char kRunValue[] = "Clarivex";
 
 const char* const kProgramFiles[] = {"clarivex.exe", "ClarivexWM.dll", "pixconv32.exe", "ClarivexConfig.exe",
-                                     "clvxwelcome.exe", "uninstall.exe", "Skin\\GlassForm.png",
+                                     "clvxwelcome.exe", "ClarivexWM32.dll", "clvxhook32.exe",
+                                     "uninstall.exe", "Skin\\GlassForm.png",
                                      "Skin\\Lighting_0.png"};
 // The settings an installed copy ships: the defaults a user starts from and
 // the converter's two lines. A "clarivex_config" would make the folder

@@ -24,56 +24,13 @@ namespace clarivex {
 namespace {
 
 using testing::ChildProcess;
+using testing::BecomesDecorated;
 using testing::ClarivexSession;
-
-struct Puppet {
-  std::unique_ptr<ChildProcess> process;
-  HWND window = nullptr;
-};
-
-Puppet StartPuppet(const std::string& title, int x, int y) {
-  Puppet p;
-  p.process = std::make_unique<ChildProcess>("\"" + testing::ProgramPath("puppet.exe") + "\" --title " + title +
-                                             " --rect " + std::to_string(x) + " " + std::to_string(y) + " 260 180");
-  p.window = testing::WaitForTopLevel("PuppetWindow", title.c_str(), p.process->Id(), 5000);
-  return p;
-}
-
-bool Clipped(HWND window) { return testing::WindowRegionBox(window).has_value(); }
-
-// A visible frame panel of the session lies across the target's caption,
-// where the caption strip belongs.
-bool Framed(const ClarivexSession& session, HWND target) {
-  const RECT t = testing::WindowRect(target);
-  const POINT caption{(t.left + t.right) / 2, t.top + GetSystemMetrics(SM_CYCAPTION) / 2};
-  const auto panels = session.VisiblePanels();
-  return std::any_of(panels.begin(), panels.end(), [&](HWND panel) {
-    const RECT r = testing::WindowRect(panel);
-    return PtInRect(&r, caption) != FALSE;
-  });
-}
-
-bool Decorated(const ClarivexSession& session, HWND target) { return Clipped(target) && Framed(session, target); }
-
-// A user's resize: the target reports it as restored, which adopts a window
-// that has no frame.
-void Nudge(HWND target) {
-  const RECT r = testing::WindowRect(target);
-  SetWindowPos(target, nullptr, 0, 0, r.right - r.left + 8, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Waits until the session decorates the target. An event that arrives while
-// the engine is adopting another window (the welcome notice, a puppet
-// started just before) is dropped, so the target is nudged again each second.
-bool BecomesDecorated(const ClarivexSession& session, HWND target) {
-  if (testing::PumpUntil([&] { return Decorated(session, target); }, 1000)) return true;
-  return testing::PumpUntil(
-      [&] {
-        Nudge(target);
-        return testing::PumpUntil([&] { return Decorated(session, target); }, 1000);
-      },
-      5000);
-}
+using testing::Clipped;
+using testing::Framed;
+using testing::Nudge;
+using testing::Puppet;
+using testing::StartPuppet;
 
 // Stops or resumes every thread of a process, as a debugger or a stopped
 // Unix process would: it neither runs nor answers any message.

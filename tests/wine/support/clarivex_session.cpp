@@ -1,5 +1,6 @@
 #include "clarivex_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/build_number.h"
@@ -77,6 +78,43 @@ std::vector<HWND> VisibleWindowsBelow(HWND target, std::size_t count) {
     if (IsWindowVisible(w)) below.push_back(w);
   }
   return below;
+}
+
+Puppet StartPuppet(const std::string& title, int x, int y) {
+  Puppet p;
+  p.process = std::make_unique<ChildProcess>("\"" + ProgramPath("puppet.exe") + "\" --title " + title + " --rect " +
+                                             std::to_string(x) + " " + std::to_string(y) + " 260 180");
+  p.window = WaitForTopLevel("PuppetWindow", title.c_str(), p.process->Id(), 5000);
+  return p;
+}
+
+bool Clipped(HWND window) { return WindowRegionBox(window).has_value(); }
+
+bool Framed(const ClarivexSession& session, HWND target) {
+  const RECT t = WindowRect(target);
+  const POINT caption{(t.left + t.right) / 2, t.top + GetSystemMetrics(SM_CYCAPTION) / 2};
+  const auto panels = session.VisiblePanels();
+  return std::any_of(panels.begin(), panels.end(), [&](HWND panel) {
+    const RECT r = WindowRect(panel);
+    return PtInRect(&r, caption) != FALSE;
+  });
+}
+
+bool Decorated(const ClarivexSession& session, HWND target) { return Clipped(target) && Framed(session, target); }
+
+void Nudge(HWND target) {
+  const RECT r = WindowRect(target);
+  SetWindowPos(target, nullptr, 0, 0, r.right - r.left + 8, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool BecomesDecorated(const ClarivexSession& session, HWND target) {
+  if (PumpUntil([&] { return Decorated(session, target); }, 1000)) return true;
+  return PumpUntil(
+      [&] {
+        Nudge(target);
+        return PumpUntil([&] { return Decorated(session, target); }, 1000);
+      },
+      5000);
 }
 
 }  // namespace clarivex::testing

@@ -47,6 +47,27 @@ class ClarivexSession {
   bool started_ = false;
 };
 
+// A puppet window of another process, captioned, 260 x 180 at (x, y).
+struct Puppet {
+  std::unique_ptr<ChildProcess> process;
+  HWND window = nullptr;
+};
+Puppet StartPuppet(const std::string& title, int x, int y);
+
+// The window has a region (the hook clipped its caption).
+bool Clipped(HWND window);
+// A visible frame panel of the session lies across the target's caption,
+// where the caption strip belongs.
+bool Framed(const ClarivexSession& session, HWND target);
+bool Decorated(const ClarivexSession& session, HWND target);
+// A user's resize: the target reports it as restored, which adopts a window
+// that has no frame.
+void Nudge(HWND target);
+// Waits until the session decorates the target. An event that arrives while
+// the engine is adopting another window (the welcome notice, a puppet
+// started just before) is dropped, so the target is nudged again each second.
+bool BecomesDecorated(const ClarivexSession& session, HWND target);
+
 // The visible windows below `target` in z-order, up to `count` of them.
 std::vector<HWND> VisibleWindowsBelow(HWND target, std::size_t count);
 

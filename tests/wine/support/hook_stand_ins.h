@@ -49,10 +49,28 @@ class HookLibraryLoaded {
   HookLibraryLoaded& operator=(const HookLibraryLoaded&) = delete;
 
   bool Loaded() const { return set_ && remove_; }
-  void Set() { set_(); }
-  void Remove() { remove_(); }
+  // As the main program's binding does, the control window of this thread
+  // is marked as the one the hook reports to while the hook is set.
+  void Set() {
+    set_();
+    MarkControlWindows(true);
+  }
+  void Remove() {
+    MarkControlWindows(false);
+    remove_();
+  }
 
  private:
+  static BOOL CALLBACK Mark(HWND window, LPARAM set) {
+    char name[64] = "";
+    if (GetClassNameA(window, name, sizeof name) && lstrcmpA(name, kControlWindowClass) == 0) {
+      if (set) SetPropA(window, kHookSetProperty, reinterpret_cast<HANDLE>(1));
+      else RemovePropA(window, kHookSetProperty);
+    }
+    return TRUE;
+  }
+  static void MarkControlWindows(bool set) { EnumThreadWindows(GetCurrentThreadId(), Mark, set); }
+
   UniqueModule module_;
   SetHookEntry set_ = nullptr;
   RemoveHookEntry remove_ = nullptr;
