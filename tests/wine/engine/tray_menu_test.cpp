@@ -189,9 +189,9 @@ class ShellStandIn {
   std::unique_ptr<ChildProcess> process_;
 };
 
-// The user works in a decorated window, then a window of the shell or of
-// Clarivex itself becomes the active one: "Exclude" names the user's
-// application, never the other one.
+// The user's application has a decorated window, and a window of the shell
+// or of Clarivex itself is the active one when the tray menu opens: "Exclude"
+// names the user's application, never the other one.
 struct NeverOfferedCase {
   const char* name;
   bool shell;           // the shell's window; else the welcome notice
@@ -202,26 +202,33 @@ class NeverOfferedTest : public TrayMenuTest, public ::testing::WithParamInterfa
 
 TEST_P(NeverOfferedTest, ExcludeOffersTheUsersApplicationInstead) {
   const NeverOfferedCase& c = GetParam();
-  ClarivexSession session(folder_);
-  ASSERT_TRUE(session.Started());
+  // Open before Clarivex starts and never clicked: no late activation of
+  // its own can take the foreground back from the window opened last.
   // Clear of the welcome notice in the middle and the tray at the top left.
   auto puppet = StartPuppet("WorkedIn", "60 450 280 180");
   HWND target = PuppetWindow(*puppet, "WorkedIn");
+  ASSERT_NE(target, nullptr);
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
+  // The other window opens last, which makes it the active one: the shell's
+  // window here, or the welcome notice at the end of the start.
   std::unique_ptr<ShellStandIn> shell;
-  HWND other = nullptr;
+  const std::vector<DWORD> welcomes = WelcomesStartedBy(session.ProcessId());
+  ASSERT_EQ(welcomes.size(), 1u);
+  HWND other = testing::WaitForTopLevel("TForm1", "Welcome", welcomes.front(), 5000);
   if (c.shell) {
+    // The user has closed the notice ("OK"), so that it cannot be the one
+    // offered.
+    ASSERT_NE(other, nullptr);
+    PostMessageA(testing::FindChild(other, "Button", "OK"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(testing::PumpUntil([&] { return !IsWindow(other); }, 5000)) << "the notice stayed";
     shell = std::make_unique<ShellStandIn>();
     other = shell->Window();
-  } else {
-    const std::vector<DWORD> welcomes = WelcomesStartedBy(session.ProcessId());
-    if (!welcomes.empty()) other = testing::WaitForTopLevel("TForm1", "Welcome", welcomes.front(), 5000);
   }
   ASSERT_NE(other, nullptr);
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(other); }, 5000)) << "not decorated";
-  ASSERT_TRUE(ClickInto(target));
-  // The other window is the active one when the menu opens.
-  ASSERT_TRUE(testing::MakeForeground(other));
+  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == other; }, 5000)) << "not the active window";
 
   ASSERT_TRUE(ChooseFromTrayMenu(session, 'x'));
   EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "the user's application kept its frame";
@@ -308,15 +315,18 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   // The waiting clarivex.exe starts as usual once the editor is gone.
   HWND control = nullptr;
   ASSERT_TRUE(testing::PumpUntil(
-      [&] { return (control = testing::FindTopLevel("TVitrio4XP")) != nullptr && !IsWindowVisible(control); }, 30000))
+      [&] { return (control = testing::FindTopLevel("TVitrio4XP")) != nullptr && IsWindowVisible(control); }, 30000))
       << "Clarivex did not start again";
+  // The start sequence ends by hiding the control window and, right after
+  // that, starting the welcome notice of a start by the user.
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsWindowVisible(control); }, 30000)) << "the start did not end";
   DWORD restarted = 0;
   GetWindowThreadProcessId(control, &restarted);
   auto after = StartPuppet("AfterSettings", "700 520 280 180");
   HWND afterTarget = PuppetWindow(*after, "AfterSettings");
   EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(afterTarget); }, 5000));
-  // A window decorated means the start sequence, which ends by starting the
-  // welcome notice, is over: our own restart greets nobody.
+  // The puppet opened after the start's end was decorated from the message
+  // loop, so the start sequence had returned: our own restart greets nobody.
   EXPECT_TRUE(WelcomesStartedBy(restarted).empty()) << "the restart after the settings showed the welcome again";
   // Blur off: the caption strip alone over the target's caption band, no
   // backdrop under it.
