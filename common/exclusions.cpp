@@ -1,6 +1,7 @@
 #include "common/exclusions.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/config_file.h"
 
@@ -18,6 +19,23 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
   return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualIgnoringCase(n, name); });
 }
 
+// Programs that are part of the desktop itself or our own.
+constexpr std::string_view kNeverOfferedPrograms[] = {
+    "explorer.exe", "clarivex.exe", "ClarivexConfig.exe", "clvxwelcome.exe", "pixconv32.exe",
+};
+// The shell's own windows, also when another program than Explorer is the
+// shell: the desktop, the taskbars, the tray's overflow, and Wine's tray
+// window when no shell runs.
+constexpr std::string_view kShellWindowClasses[] = {
+    "Progman",  "WorkerW", "Shell_TrayWnd", "Shell_SecondaryTrayWnd", "NotifyIconOverflowWindow",
+    "#32769",   "__winex11_standalone_tray",
+};
+
+template <std::size_t N>
+bool AnyEqualIgnoringCase(const std::string_view (&names)[N], std::string_view name) {
+  return std::any_of(std::begin(names), std::end(names), [&](std::string_view n) { return EqualIgnoringCase(n, name); });
+}
+
 // The longest key an exclusion line has, with its "=" and ";".
 constexpr std::size_t kLongestEntryOverhead = sizeof("$exclude_program=;") - 1;
 
@@ -32,6 +50,12 @@ bool IsExcluded(const Exclusions& exclusions, std::string_view modulePath, std::
   const std::string_view program = ProgramFileName(modulePath);
   return (!program.empty() && Contains(exclusions.programs, program)) ||
          (!className.empty() && Contains(exclusions.classes, className));
+}
+
+bool MayOfferExclusion(std::string_view modulePath, std::string_view className) {
+  const std::string_view program = ProgramFileName(modulePath);
+  return !program.empty() && !AnyEqualIgnoringCase(kNeverOfferedPrograms, program) &&
+         !AnyEqualIgnoringCase(kShellWindowClasses, className);
 }
 
 bool IsStorableExclusionName(std::string_view name) {

@@ -23,6 +23,14 @@ std::string_view ProgramFileName(std::string_view modulePath);
 // class names.
 bool IsExcluded(const Exclusions& exclusions, std::string_view modulePath, std::string_view className);
 
+// Whether the tray may offer to exclude the application of a window (its
+// program's module path and its top-level window's class). Never the
+// desktop shell (its program or the classes of its desktop, taskbar and
+// tray windows: a click on the tray icon often makes one of them the active
+// window) and never one of our own programs: excluding either would not do
+// what the user meant.
+bool MayOfferExclusion(std::string_view modulePath, std::string_view className);
+
 // Whether a name can be kept in the settings file: not empty, no characters
 // that end an entry ("=", ";") or a line, and short enough that its line
 // stays within the reader's line limit.

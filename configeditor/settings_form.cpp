@@ -9,6 +9,7 @@
 #include "common/program_folder.h"
 #include "common/protocol.h"
 #include "configeditor/banner_picture.h"
+#include "configeditor/save_question.h"
 #include "forms/application.h"
 
 namespace clarivex::config {
@@ -32,6 +33,9 @@ constexpr char kRefusal[] = "You must unload Clarivex if you want to save the se
 
 }  // namespace
 
+// Controls are created in the order the screen shows them, which is their Tab
+// order: the area under the banner row by row, left to right, down to
+// "&Save" and "&Close", then the column on the right.
 TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
   DrawBanner(Image1->Picture);
@@ -56,6 +60,12 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   CheckBox2->SetChecked(true);
   CheckBox2->SetEnabled(false);
 
+  // The per-user Run value, switched at once: it is not part of the file.
+  CheckBox3 = new forms::TCheckBox(this, this, "Start Clarivex with &Windows", 320, 362, 220, 25);
+  CheckBox3->SetChecked(AutostartEnabled());
+  CheckBox3->OnClick = [this] { CheckBox3Click(); };
+  // Says that a save went through; the refusal and failures have boxes.
+  Label3 = new forms::TLabel(this, this, "", 40, 374, 260, 16);
   BitBtn1 = new forms::TButton(this, this, "&Save", 40, 393, 73, 29);
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn2 = new forms::TButton(this, this, "&Close", 136, 393, 73, 29);
@@ -75,13 +85,6 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   ComboBox1->SetHint(lightingHint);
   SpeedButton1->SetHint("Clarivex draws glass frames around the windows of your programs.");
 
-  // The per-user Run value, switched at once: it is not part of the file.
-  CheckBox3 = new forms::TCheckBox(this, this, "Start Clarivex with &Windows", 320, 362, 220, 25);
-  CheckBox3->SetChecked(AutostartEnabled());
-  CheckBox3->OnClick = [this] { CheckBox3Click(); };
-  // Says that a save went through; the refusal and failures have boxes.
-  Label3 = new forms::TLabel(this, this, "", 40, 374, 260, 16);
-
   FontDialog1 = new forms::TFontDialog(this);
   FontDialog1->Font.SetName("Tahoma");
   FontDialog1->Font.SetHeight(-16);
@@ -89,6 +92,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
 
   CreateExclusionControls();
   LoadSettings();
+  savedText_ = FormatConfig(SettingsShown());
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
 
 void TForm1::CreateExclusionControls() {
@@ -110,9 +115,6 @@ void TForm1::CreateExclusionControls() {
   Button2->OnClick = [this] { Button2Click(); };
   Button2->SetEnabled(false);
   Edit1->SetHint("The file name of the program, as the Task Manager shows it. Its windows keep their own caption.");
-  // Tab order follows the windows' order: the group comes after the
-  // designed groups and before "&Save".
-  SetWindowPos(GroupBox3->Handle(), GroupBox2->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::ShowExclusions(int index) {
@@ -181,7 +183,7 @@ void TForm1::LoadSettings() {
   Label1->SetCaption(FontCaption());
 }
 
-void TForm1::SaveSettings() {
+ConfigSettings TForm1::SettingsShown() {
   ConfigSettings settings;
   settings.blurEnabled = !RadioButton1->Checked();
   settings.lightingEnabled = CheckBox1->Checked();
@@ -189,6 +191,11 @@ void TForm1::SaveSettings() {
   settings.titlebarFontName = FontDialog1->Font.Name();
   settings.titlebarFontSize = FontDialog1->Font.Size();
   settings.exclusions = exclusions_;
+  return settings;
+}
+
+bool TForm1::SaveSettings() {
+  const ConfigSettings settings = SettingsShown();
   const DataFolders& folders = ProgramDataFolders();
   ConfigWriteResult result;
   if (EnsureFolder(folders.settingsFolder)) {
@@ -199,9 +206,11 @@ void TForm1::SaveSettings() {
   if (!result.ok) {
     Label3->SetCaption("");
     ShowSaveFailure(result.reason);
-    return;
+    return false;
   }
+  savedText_ = FormatConfig(settings);
   Label3->SetCaption("Settings saved.");
+  return true;
 }
 
 void TForm1::ShowSaveFailure(const std::string& reason) {
@@ -237,15 +246,35 @@ void TForm1::SpeedButton2Click() {
   Label1->SetCaption(FontCaption());
 }
 
-void TForm1::BitBtn1Click() {
+void TForm1::BitBtn1Click() { SaveUnlessClarivexRuns(); }
+
+bool TForm1::SaveUnlessClarivexRuns() {
   if (FindWindowA(kControlWindowClass, nullptr)) {
     MessageBoxA(Handle(), kRefusal, forms::Application->Title().c_str(), MB_OK);
-    return;
+    return false;
   }
-  SaveSettings();
+  return SaveSettings();
 }
 
 void TForm1::BitBtn2Click() { Close(); }
+
+bool TForm1::ChangedSinceSaved() { return FormatConfig(SettingsShown()) != savedText_; }
+
+void TForm1::FormCloseQuery(bool& canClose) {
+  // "&Close", Escape, the close box and Alt+F4 all come here.
+  if (!ChangedSinceSaved()) return;
+  switch (AskToSaveChanges(*this)) {
+    case SaveAnswer::Save:
+      // A refused or failed save has said why; the changes stay on screen.
+      canClose = SaveUnlessClarivexRuns();
+      break;
+    case SaveAnswer::DontSave:
+      break;
+    case SaveAnswer::Cancel:
+      canClose = false;
+      break;
+  }
+}
 
 void TForm1::CheckBox3Click() {
   const bool wanted = CheckBox3->Checked();

@@ -10,7 +10,8 @@
 // - CheckBox3: start Clarivex with Windows;
 // - GroupBox3, the applications never decorated: Label4, ListBox1 the list,
 //   Label5 and Edit1 a program to add, Button1 "&Add", Button2 "&Remove";
-// - BitBtn1 "&Save", BitBtn2 "&Close", Label3 "Settings saved.";
+// - BitBtn1 "&Save", BitBtn2 "&Close" (asks first when changes are not
+//   saved), Label3 "Settings saved.";
 // - SpeedButton1 "Clarivex": about the program.
 #pragma once
 
@@ -34,7 +35,8 @@ class TForm1 : public forms::TForm {
   explicit TForm1(forms::TComponent* owner);
 
   void LoadSettings();
-  void SaveSettings();
+  // Writes the file; false (after saying why) when it could not.
+  bool SaveSettings();
 
   forms::TImage* Image1;
   forms::TGroupBox* GroupBox1;
@@ -69,6 +71,9 @@ class TForm1 : public forms::TForm {
   void SpeedButton2Click();
   void BitBtn1Click();
   void BitBtn2Click();
+  // Asks before closing when the settings shown differ from those last
+  // read or saved.
+  void FormCloseQuery(bool& canClose);
   void CheckBox3Click();
   void Button1Click();
   void Button2Click();
@@ -86,8 +91,16 @@ class TForm1 : public forms::TForm {
   // "Tahoma : 12": the title font's name and size in points.
   std::string FontCaption();
   void ShowSaveFailure(const std::string& reason);
+  // The settings as the controls show them, as "&Save" writes them.
+  ConfigSettings SettingsShown();
+  bool ChangedSinceSaved();
+  // Saves unless Clarivex runs (then says so); true once saved.
+  bool SaveUnlessClarivexRuns();
 
   Exclusions exclusions_;  // the applications kept undecorated: programs listed first, then classes
+  // The file's text for the settings last read or saved: the settings shown
+  // have changed when theirs differs.
+  std::string savedText_;
 };
 
 }  // namespace clarivex::config

@@ -20,4 +20,8 @@ bool StartSettingsEditorAndRestart();
 // have ended; returns at once otherwise.
 void WaitIfStartedAfterSettings();
 
+// Whether this clarivex.exe is the one started to follow the settings
+// editor: the user did not start it, so it does not greet them again.
+bool StartedAfterSettings();
+
 }  // namespace clarivex

@@ -10,6 +10,7 @@
 #include "glass/screen_cache.h"
 #include "shell/pump_messages.h"
 #include "shell/run_converter.h"
+#include "shell/settings_restart.h"
 #include "shell/start_program.h"
 #include "shell/vitrio4xp.h"
 #include "tracking/engine.h"
@@ -40,8 +41,10 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
   constexpr UINT kHideInPlace = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, kHideInPlace);
   SetWindowPos(forms::Application->Handle(), nullptr, 0, 0, 0, 0, kHideInPlace);
-  // The welcome notice runs on its own: nothing waits for it.
-  StartOwnProgram("clvxwelcome.exe", "start");
+  // The welcome notice greets a start by the user and runs on its own:
+  // nothing waits for it. Our own restart after the settings editor is no
+  // new start to the user.
+  if (!StartedAfterSettings()) StartOwnProgram("clvxwelcome.exe", "start");
 }
 
 void TVitrio4XP::ReadConfiguration() {

@@ -16,23 +16,25 @@
 namespace clarivex {
 namespace {
 
-bool OwnWindow(HWND window) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  return process == GetCurrentProcessId();
+// Whether the menu may offer to exclude the window's application: the shell
+// and our own programs are never offered.
+bool OfferableForExclusion(HWND window) {
+  char className[256] = {};
+  GetClassNameA(window, className, sizeof className);
+  return MayOfferExclusion(WindowProgramPath(window), className);
 }
 
 }  // namespace
 
 HWND TVitrio4XP::ActiveDecoratedWindow() const {
   if (!Engine) return nullptr;
-  // A click on the tray icon may have made the taskbar the foreground
-  // window: then the decorated window highest in z-order is the one the
-  // user was in.
+  // A click on the tray icon may have made the taskbar or the tray the
+  // foreground window: then the decorated window highest in z-order is the
+  // one the user was in.
   HWND foreground = GetForegroundWindow();
-  if (foreground && !OwnWindow(foreground) && Engine->FindFrame(foreground)) return foreground;
+  if (foreground && Engine->FindFrame(foreground) && OfferableForExclusion(foreground)) return foreground;
   for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (IsWindowVisible(w) && !OwnWindow(w) && Engine->FindFrame(w)) return w;
+    if (IsWindowVisible(w) && Engine->FindFrame(w) && OfferableForExclusion(w)) return w;
   }
   return nullptr;
 }

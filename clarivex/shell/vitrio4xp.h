@@ -50,7 +50,8 @@ class TVitrio4XP : public forms::TForm {
   void OpenSettings();
   void TogglePause();
   void ExcludeApplication(const std::string& program);
-  // The decorated window the user was last in, or null.
+  // The decorated window the user was last in whose application the menu may
+  // exclude (never the shell's nor ours), or null.
   HWND ActiveDecoratedWindow() const;
   void BindHookLibrary();
   void UnbindHookLibrary();

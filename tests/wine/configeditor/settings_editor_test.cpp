@@ -123,6 +123,13 @@ class SettingsEditorTest : public ::testing::Test {
         10000);
   }
 
+  // Whether the editor answers again: the handler of the key or click before
+  // has returned (a closing editor has hidden its window by then).
+  bool HandlerReturned() const {
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutA(editor_.form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+  }
+
   // Clicks "&Save", which must answer with a message box; returns its text
   // after closing it.
   std::string SaveExpectingMessage() {
@@ -531,6 +538,164 @@ TEST_F(SettingsEditorTest, WithoutASettingsFileBesideItTheUsersOwnFileIsReadAndW
   ASSERT_NO_FATAL_FAILURE(StartAsFolderHasIt());
   EXPECT_TRUE(IsChecked(editor_.blurredGlass)) << "the user's own file did not win over the shipped defaults";
   EXPECT_EQ(editor_.SelectedStyle(), -1);
+}
+
+}  // namespace
+}  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+// What a control is called in a Tab order: its caption, or for captionless
+// ones what they are.
+std::string ControlName(HWND editor, HWND control) {
+  if (!control) return "(nothing)";
+  const std::string className = testing::ClassName(control);
+  if (className == "Edit" && testing::ClassName(GetParent(control)) == "ComboBox") return "lighting style";
+  if (className == "ListBox") return "exclusion list";
+  if (className == "Edit") return "program name";
+  if (!IsChild(editor, control)) return "(outside the editor)";
+  return TextOf(control);
+}
+
+// Tab, typed on the keyboard, walks the controls in the order the screen
+// shows them: the style and title bar groups side by side, the switch under
+// them, the buttons of the bottom row, then the column on the right; and
+// from its end back to the start.
+TEST_F(SettingsEditorTest, TabFollowsTheScreenTopToBottomAndLeftToRight) {
+  // An entry in the list, so that "&Remove" can take the focus too.
+  WriteFileBytes(ConfigPath(), "$exclude_program=notepad.exe;\r\n");
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(BringToFront(editor_.form));
+  const std::vector<std::string> expected = {
+      "Glass with Blur (*)", "Enable Dynamic Lighting", "lighting style", "Set Font...",
+      "Start Clarivex with &Windows", "&Save", "&Close", "Clarivex",
+      "exclusion list", "program name", "&Add", "&Remove",
+      "Glass with Blur (*)",
+  };
+  HWND focus = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (focus = FocusOf(editor_.form)) != nullptr; }, 5000));
+  std::vector<std::string> seen = {ControlName(editor_.form, focus)};
+  while (seen.size() < expected.size()) {
+    const HWND before = focus;
+    PressKeys("Tab");
+    if (!testing::PumpUntil([&] { return (focus = FocusOf(editor_.form)) != before; }, 5000)) break;
+    seen.push_back(ControlName(editor_.form, focus));
+  }
+  EXPECT_EQ(seen, expected);
+}
+
+// Closing with changes that were not saved asks first, the usual three ways;
+// without changes since the last save the editor closes at once. Keys are
+// typed as a user types them.
+struct CloseCase {
+  const char* name;
+  bool change;      // plain glass chosen (the file holds blurred glass)
+  bool saveFirst;   // "&Save" clicked after the change
+  bool changeBack;  // blurred glass chosen again before closing
+  const char* closeKeys;
+  const char* answerKeys;  // typed into the question; null: no question expected
+  bool closes;
+  bool savedPlain;  // the file holds plain glass afterwards
+};
+
+const CloseCase kCloseCases[] = {
+    {"EscapeThenSave", true, false, false, "Escape", "Return", true, true},
+    {"CloseThenDontSave", true, false, false, "alt+c", "alt+n", true, false},
+    {"EscapeThenCancel", true, false, false, "Escape", "Escape", false, false},
+    {"AltF4ThenCancelByTab", true, false, false, "alt+F4", "Tab Tab Return", false, false},
+    {"NothingChanged", false, false, false, "Escape", nullptr, true, false},
+    {"SavedBeforeClosing", true, true, false, "alt+c", nullptr, true, true},
+    {"ChangedAndChangedBack", true, false, true, "Escape", nullptr, true, false},
+};
+
+class SettingsEditorCloseTest : public SettingsEditorTest, public ::testing::WithParamInterface<CloseCase> {
+ protected:
+  HWND VisibleQuestion() const {
+    const HWND question = testing::FindTopLevel("TSaveQuestion", nullptr, program_->Id());
+    return question && IsWindowVisible(question) ? question : nullptr;
+  }
+};
+
+TEST_P(SettingsEditorCloseTest, AsksOnlyWhenChangesWereNotSaved) {
+  const CloseCase& c = GetParam();
+  const std::string blurred = SavedFile(true, true, -1, "Tahoma", 12);
+  WriteFileBytes(ConfigPath(), blurred);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  if (c.change) {
+    Click(editor_.plainGlass);
+    ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(editor_.plainGlass); }, 5000));
+  }
+  if (c.saveFirst) {
+    ASSERT_TRUE(SaveAndWaitForChange(blurred)) << ShownMessage();
+  }
+  if (c.changeBack) {
+    Click(editor_.blurredGlass);
+    ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(editor_.blurredGlass); }, 5000));
+  }
+  const std::string before = ReadFileBytes(ConfigPath());
+
+  ASSERT_TRUE(BringToFront(editor_.form));
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) != nullptr; }, 5000));
+  PressKeys(c.closeKeys);
+  if (c.answerKeys) {
+    HWND question = nullptr;
+    ASSERT_TRUE(testing::PumpUntil([&] { return (question = VisibleQuestion()) != nullptr; }, 10000))
+        << c.closeKeys << " did not ask" << (program_->Running() ? "" : " (the editor closed)");
+    EXPECT_EQ(GetWindow(question, GW_OWNER), editor_.form);
+    EXPECT_FALSE(IsWindowEnabled(editor_.form)) << "the editor takes input while it asks";
+    for (const char* answer : {"&Save", "Do&n't Save", "Cancel"})
+      EXPECT_NE(testing::FindChild(question, "Button", answer), nullptr) << answer;
+    ASSERT_TRUE(BringToFront(question));
+    // The first answer has the focus, as the default.
+    EXPECT_TRUE(testing::PumpUntil(
+        [&] { return FocusOf(question) == testing::FindChild(question, "Button", "&Save"); }, 5000));
+    PressKeys(c.answerKeys);
+  }
+  if (c.closes) {
+    EXPECT_TRUE(program_->WaitForExit(10000).has_value()) << "the editor stayed open";
+  } else {
+    ASSERT_TRUE(testing::PumpUntil([&] { return VisibleQuestion() == nullptr; }, 10000)) << "the question stayed";
+    ASSERT_TRUE(HandlerReturned()) << "the editor closed";
+    EXPECT_TRUE(IsWindowVisible(editor_.form)) << "the editor closed";
+    EXPECT_TRUE(IsWindowEnabled(editor_.form));
+    EXPECT_TRUE(IsChecked(editor_.plainGlass)) << "the change on screen was lost";
+  }
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), c.savedPlain ? SavedFile(false, true, -1, "Tahoma", 12) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsEditorCloseTest, ::testing::ValuesIn(kCloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& param) { return param.param.name; });
+
+// "&Save" answered while Clarivex runs: the refusal is shown and the editor
+// stays with the changes, so that nothing is lost.
+TEST_F(SettingsEditorTest, ASaveRefusedFromTheQuestionKeepsTheEditorOpen) {
+  const std::string blurred = SavedFile(true, true, -1, "Tahoma", 12);
+  WriteFileBytes(ConfigPath(), blurred);
+  FakeControlWindow clarivex;
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Click(editor_.plainGlass);
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(editor_.plainGlass); }, 5000));
+  ASSERT_TRUE(BringToFront(editor_.form));
+  PressKeys("Escape");
+  HWND question = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        question = testing::FindTopLevel("TSaveQuestion", nullptr, program_->Id());
+        return question && IsWindowVisible(question);
+      },
+      10000));
+  ASSERT_TRUE(BringToFront(question));
+  PressKeys("alt+s");
+  const HWND box = testing::WaitForMessageBox(program_->Id(), 10000);
+  ASSERT_NE(box, nullptr) << "no refusal";
+  EXPECT_EQ(testing::MessageBoxText(box), "You must unload Clarivex if you want to save the setting.");
+  testing::AnswerMessageBox(box, IDOK);
+  EXPECT_TRUE(testing::PumpUntil([&] { return !IsWindow(box); }, 10000));
+  ASSERT_TRUE(HandlerReturned()) << "the editor closed after a refused save";
+  EXPECT_TRUE(IsWindowVisible(editor_.form)) << "the editor closed after a refused save";
+  EXPECT_TRUE(IsChecked(editor_.plainGlass));
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), blurred);
 }
 
 }  // namespace

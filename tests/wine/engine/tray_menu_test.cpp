@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <fstream>
@@ -71,6 +72,21 @@ bool ClickInto(HWND target) {
   return false;
 }
 
+// The clvxwelcome.exe processes that `parent` has started and that still run.
+std::vector<DWORD> WelcomesStartedBy(DWORD parent) {
+  std::vector<DWORD> welcomes;
+  const HANDLE taken = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (taken == INVALID_HANDLE_VALUE) return welcomes;
+  UniqueKernelHandle snapshot(taken);
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
+    if (entry.th32ParentProcessID == parent && _stricmp(entry.szExeFile, "clvxwelcome.exe") == 0)
+      welcomes.push_back(entry.th32ProcessID);
+  }
+  return welcomes;
+}
+
 class TrayMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,8 +95,9 @@ class TrayMenuTest : public ::testing::Test {
   }
   void TearDown() override {
     // A test that failed half way may leave the editor, a waiting or a
-    // restarted Clarivex behind: end them, so the next test starts alone.
-    for (const char* name : {"ClarivexConfig.exe", "clarivex.exe"}) {
+    // restarted Clarivex behind, and every start leaves its welcome notice
+    // open: end them, so the next test starts alone.
+    for (const char* name : {"ClarivexConfig.exe", "clarivex.exe", "clvxwelcome.exe"}) {
       ChildProcess kill("taskkill /f /im " + std::string(name), "", SW_HIDE);
       kill.WaitForExit(10000);
     }
@@ -141,6 +158,94 @@ TEST_F(TrayMenuTest, ExcludingTheActiveApplicationGivesItsWindowItsCaptionBackFo
   EXPECT_TRUE(session.Quit(8000));
 }
 
+// A window of the shell that Clarivex decorates: Wine's tray, a captioned
+// window of explorer.exe, is too small to be decorated at 96 dots per inch
+// but not at 150 %. Here a puppet runs as explorer.exe from a folder of its
+// own, with the taskbar's class.
+class ShellStandIn {
+ public:
+  ShellStandIn() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    folder_ = std::string(temp) + "clarivex-shell-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder_.c_str(), nullptr);
+    exe_ = folder_ + "\\explorer.exe";
+    if (CopyFileA(testing::ProgramPath("puppet.exe").c_str(), exe_.c_str(), FALSE))
+      process_ = std::make_unique<ChildProcess>("\"" + exe_ + "\" --title Taskbar --class Shell_TrayWnd --rect 700 80 280 160");
+  }
+  ~ShellStandIn() {
+    process_.reset();
+    // The file is free once the process has ended.
+    testing::PumpUntil([&] { return DeleteFileA(exe_.c_str()) != FALSE; }, 5000);
+    RemoveDirectoryA(folder_.c_str());
+  }
+  HWND Window() const {
+    return process_ ? testing::WaitForTopLevel("Shell_TrayWnd", "Taskbar", process_->Id(), 5000) : nullptr;
+  }
+
+ private:
+  std::string folder_;
+  std::string exe_;
+  std::unique_ptr<ChildProcess> process_;
+};
+
+// The user's application has a decorated window, and a window of the shell
+// or of Clarivex itself is the active one when the tray menu opens: "Exclude"
+// names the user's application, never the other one.
+struct NeverOfferedCase {
+  const char* name;
+  bool shell;           // the shell's window; else the welcome notice
+  const char* program;  // its program, which the settings must never hold
+};
+
+class NeverOfferedTest : public TrayMenuTest, public ::testing::WithParamInterface<NeverOfferedCase> {};
+
+TEST_P(NeverOfferedTest, ExcludeOffersTheUsersApplicationInstead) {
+  const NeverOfferedCase& c = GetParam();
+  // Open before Clarivex starts and never clicked: no late activation of
+  // its own can take the foreground back from the window opened last.
+  // Clear of the welcome notice in the middle and the tray at the top left.
+  auto puppet = StartPuppet("WorkedIn", "60 450 280 180");
+  HWND target = PuppetWindow(*puppet, "WorkedIn");
+  ASSERT_NE(target, nullptr);
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
+  // The other window opens last, which makes it the active one: the shell's
+  // window here, or the welcome notice at the end of the start.
+  std::unique_ptr<ShellStandIn> shell;
+  const std::vector<DWORD> welcomes = WelcomesStartedBy(session.ProcessId());
+  ASSERT_EQ(welcomes.size(), 1u);
+  HWND other = testing::WaitForTopLevel("TForm1", "Welcome", welcomes.front(), 5000);
+  if (c.shell) {
+    // The user has closed the notice ("OK"), so that it cannot be the one
+    // offered.
+    ASSERT_NE(other, nullptr);
+    PostMessageA(testing::FindChild(other, "Button", "OK"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(testing::PumpUntil([&] { return !IsWindow(other); }, 5000)) << "the notice stayed";
+    shell = std::make_unique<ShellStandIn>();
+    other = shell->Window();
+  }
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(other); }, 5000)) << "not decorated";
+  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == other; }, 5000)) << "not the active window";
+
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'x'));
+  EXPECT_TRUE(testing::PumpUntil([&] { return !Clipped(target); }, 12000)) << "the user's application kept its frame";
+  const std::string settings = FileText(folder_ + "clarivex_config");
+  EXPECT_NE(settings.find("\r\n$exclude_program=puppet.exe;\r\n"), std::string::npos) << settings;
+  EXPECT_EQ(settings.find(c.program), std::string::npos) << settings;
+  EXPECT_TRUE(Clipped(other)) << "the other window lost its frame";
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+const NeverOfferedCase kNeverOfferedCases[] = {
+    {"TheShell", true, "explorer.exe"},
+    {"TheWelcomeNotice", false, "clvxwelcome.exe"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, NeverOfferedTest, ::testing::ValuesIn(kNeverOfferedCases),
+                         [](const ::testing::TestParamInfo<NeverOfferedCase>& param) { return param.param.name; });
+
 TEST_F(TrayMenuTest, PauseGivesEveryCaptionBackAndResumeDecoratesAgain) {
   ClarivexSession session(folder_);
   ASSERT_TRUE(session.Started());
@@ -182,6 +287,8 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   testing::WriteSettings(folder_, /*blur=*/true, /*lighting=*/false);
   auto session = std::make_unique<ClarivexSession>(folder_);
   ASSERT_TRUE(session->Started());
+  // A start by the user greets them.
+  EXPECT_EQ(WelcomesStartedBy(session->ProcessId()).size(), 1u);
   auto puppet = StartPuppet("Settled", "300 200 320 220");
   HWND target = PuppetWindow(*puppet, "Settled");
   ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 5000));
@@ -208,20 +315,19 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   // The waiting clarivex.exe starts as usual once the editor is gone.
   HWND control = nullptr;
   ASSERT_TRUE(testing::PumpUntil(
-      [&] { return (control = testing::FindTopLevel("TVitrio4XP")) != nullptr && !IsWindowVisible(control); }, 30000))
+      [&] { return (control = testing::FindTopLevel("TVitrio4XP")) != nullptr && IsWindowVisible(control); }, 30000))
       << "Clarivex did not start again";
+  // The start sequence ends by hiding the control window and, right after
+  // that, starting the welcome notice of a start by the user.
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsWindowVisible(control); }, 30000)) << "the start did not end";
   DWORD restarted = 0;
   GetWindowThreadProcessId(control, &restarted);
-  // As at any start, the welcome notice is decorated first.
-  testing::PumpUntil(
-      [] {
-        HWND welcome = FindWindowA(nullptr, "Welcome");
-        return welcome && Clipped(welcome);
-      },
-      5000);
   auto after = StartPuppet("AfterSettings", "700 520 280 180");
   HWND afterTarget = PuppetWindow(*after, "AfterSettings");
   EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(afterTarget); }, 5000));
+  // The puppet opened after the start's end was decorated from the message
+  // loop, so the start sequence had returned: our own restart greets nobody.
+  EXPECT_TRUE(WelcomesStartedBy(restarted).empty()) << "the restart after the settings showed the welcome again";
   // Blur off: the caption strip alone over the target's caption band, no
   // backdrop under it.
   const RECT t = testing::WindowRect(afterTarget);

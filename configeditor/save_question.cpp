@@ -1,0 +1,85 @@
+#include "configeditor/save_question.h"
+
+#include "forms/application.h"
+#include "forms/modal.h"
+#include "forms/std_controls.h"
+
+namespace clarivex::config {
+namespace {
+
+constexpr int kWidth = 372;
+constexpr int kHeight = 84;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 8;
+constexpr int kMargin = 16;
+
+forms::TFormDesign Design() {
+  forms::TFormDesign design;
+  design.className = "TSaveQuestion";
+  design.caption = forms::Application ? forms::Application->Title() : "";
+  design.clientWidth = kWidth;
+  design.clientHeight = kHeight;
+  design.borderStyle = forms::TBorderStyle::Dialog;
+  design.minimizeBox = false;
+  design.maximizeBox = false;
+  return design;
+}
+
+// The dialog: the question, and the three answers in a row at the lower
+// right, in the order Windows programs show them.
+class TSaveQuestion : public forms::TForm {
+ public:
+  explicit TSaveQuestion(forms::TForm& owner) : forms::TForm(nullptr, Design()) {
+    new forms::TLabel(this, this, "Do you want to save the changes to the settings?", kMargin, kMargin);
+    const int top = kHeight - kMargin + 4 - kButtonHeight;
+    int left = kWidth - kMargin + 4 - 3 * kButtonWidth - 2 * kButtonGap;
+    // Created in Tab order; the first takes the focus when the dialog opens.
+    auto* save = new forms::TButton(this, this, "&Save", left, top, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+    auto* dontSave = new forms::TButton(this, this, "Do&n't Save", left, top, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+    auto* cancel = new forms::TButton(this, this, "Cancel", left, top, kButtonWidth, kButtonHeight);
+    save->SetDefault(true);
+    cancel->SetCancel(true);
+    save->OnClick = [this] { Answer(SaveAnswer::Save); };
+    dontSave->OnClick = [this] { Answer(SaveAnswer::DontSave); };
+    cancel->OnClick = [this] { Answer(SaveAnswer::Cancel); };
+    // Owned by the editor: it stays above it and has no taskbar button.
+    SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner.Handle()));
+    CentreOver(owner);
+  }
+
+  SaveAnswer Result() const { return answer_; }
+
+ private:
+  void Answer(SaveAnswer answer) {
+    answer_ = answer;
+    Hide();
+  }
+
+  void CentreOver(forms::TForm& owner) {
+    RECT over{};
+    GetWindowRect(owner.Handle(), &over);
+    RECT self{};
+    GetWindowRect(Handle(), &self);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    SetWindowPos(Handle(), nullptr, over.left + ((over.right - over.left) - width) / 2,
+                 over.top + ((over.bottom - over.top) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  // The close box, like Escape, leaves everything as it is.
+  SaveAnswer answer_ = SaveAnswer::Cancel;
+};
+
+}  // namespace
+
+SaveAnswer AskToSaveChanges(forms::TForm& owner) {
+  TSaveQuestion question(owner);
+  MessageBeep(MB_ICONWARNING);
+  forms::ShowModal(question);
+  return question.Result();
+}
+
+}  // namespace clarivex::config
