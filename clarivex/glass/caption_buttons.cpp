@@ -34,8 +34,9 @@ int DrawButtonSprites(PixelView strip, std::array<CaptionButton, kButtonCount>& 
     if (!b.Enabled) continue;
     b.StripWidth = strip.width;
     if (glowing < 0 && b.State == kButtonHot) glowing = static_cast<int>(i);
-    CopyPixels(strip, b.StripLeft(), b.Top, sprites[i], 0,
-               ButtonSpriteRow(b.State, active) * b.Height, b.Width, b.Height);
+    const bool restoreFrames = b.Restores && sprites[i].height >= 8 * b.Height;
+    const int row = ButtonSpriteRow(b.State, active) + (restoreFrames ? 4 : 0);
+    CopyPixels(strip, b.StripLeft(), b.Top, sprites[i], 0, row * b.Height, b.Width, b.Height);
   }
   return glowing;
 }

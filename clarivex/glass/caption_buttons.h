@@ -23,6 +23,8 @@ struct CaptionButton {
   int StripWidth = 0;  // strip bitmap width when last drawn; Left is added to it
   int State = kButtonNormal;
   bool Enabled = true;
+  // The maximise button of a maximised window: it shows the restore look.
+  bool Restores = false;
 
   // The button's left edge in the strip, as hit tests use it.
   int StripLeft() const { return StripWidth + Left; }
@@ -37,7 +39,9 @@ std::array<CaptionButton, kButtonCount> InitialCaptionButtons();
 int ButtonSpriteRow(int state, bool active);
 
 // Draws every enabled button of 0..2 from its sprite (sprites in the same
-// order) into the caption strip bitmap and records the strip width in it.
+// order) into the caption strip bitmap and records the strip width in it. A
+// button that Restores takes its frame from the four below the first four,
+// where its sprite has them (a skin without them shows the maximise look).
 // Returns the index of the button whose glow is to be shown, the first hot
 // enabled one, or -1 when the glow window is to be hidden.
 int DrawButtonSprites(PixelView strip, std::array<CaptionButton, kButtonCount>& buttons,

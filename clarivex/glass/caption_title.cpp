@@ -14,16 +14,17 @@ bool Fits(int tw, int x, int limit) { return tw + x + 5 < limit; }
 
 }  // namespace
 
-TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure) {
+TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure, std::string_view ellipsis) {
   TitleFit fit;
+  if (text.empty()) return fit;
   fit.width = measure(text);
   if (Fits(fit.width, x, limit)) {
     fit.drawn = true;
     fit.shown = std::string(text);
     return fit;
   }
-  for (std::size_t n = text.size() > 0 ? text.size() - 1 : 0; n >= 1; --n) {
-    fit.shown = std::string(text.substr(0, n)) + "...";
+  for (std::size_t n = text.size(); n-- > 0;) {
+    fit.shown = std::string(text.substr(0, n)) + std::string(ellipsis);
     fit.width = measure(fit.shown);
     if (Fits(fit.width, x, limit)) {
       fit.drawn = true;
@@ -31,6 +32,10 @@ TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& meas
     }
   }
   return fit;
+}
+
+std::string_view EllipsisOf(unsigned codePage) {
+  return codePage >= 1250 && codePage <= 1258 ? std::string_view("\x85") : std::string_view("...");
 }
 
 void DrawTitleGlow(PixelView strip, PixelView textGlow, int x, int y, int tw) {

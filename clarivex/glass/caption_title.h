@@ -29,11 +29,17 @@ struct TitleFit {
 
 // The title fits when width + x + 5 < limit, where limit is the minimise
 // button's left edge in the strip (its Left plus the strip width). A title
-// that does not fit loses characters from its end, "..." appended, until it
-// fits; when even one character and "..." do not fit (or the title is
-// shorter than two characters), nothing is drawn. `shown` then holds the last
-// text tried (empty when none was).
-TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure);
+// that does not fit loses characters from its end, `ellipsis` appended,
+// until it fits, down to the ellipsis alone: a narrow caption still shows
+// that it has a title. When not even the ellipsis fits, nothing is drawn;
+// `shown` then holds the last text tried (empty when none was).
+TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure,
+                  std::string_view ellipsis = "...");
+
+// The ellipsis of an 8-bit code page: the single character "…" where the
+// code page has one (the Windows code pages 1250 to 1258 hold it at 0x85),
+// three full stops elsewhere.
+std::string_view EllipsisOf(unsigned codePage);
 
 // The glow behind a title of width tw drawn at (x, y), when tw > 13: the
 // middle tile (18, 0, 14 wide) every 13 pixels from x while k < tw - 6, the

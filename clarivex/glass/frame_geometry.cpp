@@ -136,6 +136,11 @@ void VitrioGlass::RestoreTargetRegion() { SendRegionRequest(REGION_RESTORE); }
 void VitrioGlass::Retire() {
   HideFrame();
   Closing = true;
+  // The target gets its caption back now, not at the sweep: a minimised
+  // window is its caption, and its small title bar must not show clipped
+  // away until then.
+  RestoreTargetRegion();
+  RedrawTarget(Target);
 }
 
 bool VitrioGlass::TargetSizeChanged(RECT& now) const {
@@ -192,10 +197,13 @@ void VitrioGlass::SyncCaptionButtons() { SyncCaptionButtons(GetWindowLongPtrA(Ta
 void VitrioGlass::SyncCaptionButtons(LONG_PTR style) {
   const bool maximise = (style & WS_MAXIMIZEBOX) != 0;
   const bool minimise = (style & WS_MINIMIZEBOX) != 0;
-  const bool changed =
-      Buttons[glass::kMaximiseButton].Enabled != maximise || Buttons[glass::kMinimiseButton].Enabled != minimise;
+  const bool restores = (style & WS_MAXIMIZE) != 0;
+  const bool changed = Buttons[glass::kMaximiseButton].Enabled != maximise ||
+                       Buttons[glass::kMinimiseButton].Enabled != minimise ||
+                       Buttons[glass::kMaximiseButton].Restores != restores;
   Buttons[glass::kMaximiseButton].Enabled = maximise;
   Buttons[glass::kMinimiseButton].Enabled = minimise;
+  Buttons[glass::kMaximiseButton].Restores = restores;
   if (changed) UpdateStrip(glass::kCaptionStrip, true);
 }
 

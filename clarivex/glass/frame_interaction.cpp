@@ -28,16 +28,83 @@ bool Hover(std::array<CaptionButton, kButtonCount>& buttons, int hit) {
   return SetStates(buttons, [hit](int i, int state) { return i == hit ? kButtonHot : Resting(state); });
 }
 
-Grip ResizeGripOf(int strip) {
-  switch (strip) {
-    case kLeftStrip: return Grip::ResizeLeft;
-    case kBottomStrip: return Grip::ResizeBottom;
-    case kRightStrip: return Grip::ResizeRight;
-    default: return Grip::None;
-  }
+Grip GripOfEdges(const GripEdges& e) {
+  if (e.top) return e.left ? Grip::ResizeTopLeft : e.right ? Grip::ResizeTopRight : Grip::ResizeTop;
+  if (e.bottom) return e.left ? Grip::ResizeBottomLeft : e.right ? Grip::ResizeBottomRight : Grip::ResizeBottom;
+  if (e.left) return Grip::ResizeLeft;
+  if (e.right) return Grip::ResizeRight;
+  return Grip::None;
 }
 
 }  // namespace
+
+GripEdges EdgesOf(Grip grip) {
+  GripEdges e;
+  switch (grip) {
+    case Grip::ResizeTopLeft: e.top = e.left = true; break;
+    case Grip::ResizeTopRight: e.top = e.right = true; break;
+    case Grip::ResizeBottomLeft: e.bottom = e.left = true; break;
+    case Grip::ResizeBottomRight: e.bottom = e.right = true; break;
+    case Grip::ResizeTop: e.top = true; break;
+    case Grip::ResizeLeft: e.left = true; break;
+    case Grip::ResizeBottom: e.bottom = true; break;
+    case Grip::ResizeRight: e.right = true; break;
+    case Grip::None:
+    case Grip::Button:
+    case Grip::Move: break;
+  }
+  return e;
+}
+
+GripCursor CursorOf(Grip grip) {
+  switch (grip) {
+    case Grip::ResizeLeft:
+    case Grip::ResizeRight: return GripCursor::SizeWE;
+    case Grip::ResizeTop:
+    case Grip::ResizeBottom: return GripCursor::SizeNS;
+    case Grip::ResizeTopLeft:
+    case Grip::ResizeBottomRight: return GripCursor::SizeNWSE;
+    case Grip::ResizeTopRight:
+    case Grip::ResizeBottomLeft: return GripCursor::SizeNESW;
+    case Grip::None:
+    case Grip::Button:
+    case Grip::Move: break;
+  }
+  return GripCursor::Arrow;
+}
+
+Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect) {
+  const bool nearLeft = screen.x < rect.left + kCornerReach;
+  const bool nearRight = screen.x >= rect.right - kCornerReach;
+  const bool nearTop = screen.y < rect.top + kCornerReach;
+  const bool nearBottom = screen.y >= rect.bottom - kCornerReach;
+  GripEdges e;
+  switch (strip) {
+    case kCaptionStrip:
+      if (at.y < kTopBandEnd) {
+        e = {nearLeft, true, nearRight, false};
+      } else if (screen.x < rect.left || screen.x >= rect.right) {
+        // Beside the target the caption is the border of its upper corners.
+        e = {screen.x < rect.left, true, screen.x >= rect.right, false};
+      } else {
+        return Grip::Move;
+      }
+      break;
+    case kLeftStrip: e = {true, nearTop, false, nearBottom}; break;
+    case kRightStrip: e = {false, nearTop, true, nearBottom}; break;
+    case kBottomStrip: e = {nearLeft, false, nearRight, true}; break;
+    default: return Grip::None;
+  }
+  return GripOfEdges(e);
+}
+
+Grip FrameInteraction::GripAt(int strip, Point at, Point screen, const TargetFacts& target) {
+  if (!target.sizable || target.maximised) {
+    // A maximised window stays where it is; a fixed-size one only moves.
+    return strip == kCaptionStrip && !target.maximised ? Grip::Move : Grip::None;
+  }
+  return BorderGripAt(strip, at, screen, target.rect);
+}
 
 int ButtonAt(const std::array<CaptionButton, kButtonCount>& buttons, Point strip) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -54,29 +121,18 @@ ScreenRect DraggedRect(Grip grip, const ScreenRect& atPress, Point press, Point 
   const int dx = now.x - press.x;
   const int dy = now.y - press.y;
   ScreenRect r = atPress;
-  switch (grip) {
-    case Grip::Move:
-      r.left += dx;
-      r.right += dx;
-      r.top += dy;
-      r.bottom += dy;
-      break;
-    case Grip::ResizeTop:
-      r.top = std::min(atPress.top + dy, atPress.bottom - minHeight);
-      break;
-    case Grip::ResizeLeft:
-      r.left = std::min(atPress.left + dx, atPress.right - minWidth);
-      break;
-    case Grip::ResizeBottom:
-      r.bottom = std::max(atPress.bottom + dy, atPress.top + minHeight);
-      break;
-    case Grip::ResizeRight:
-      r.right = std::max(atPress.right + dx, atPress.left + minWidth);
-      break;
-    case Grip::None:
-    case Grip::Button:
-      break;
+  if (grip == Grip::Move) {
+    r.left += dx;
+    r.right += dx;
+    r.top += dy;
+    r.bottom += dy;
+    return r;
   }
+  const GripEdges e = EdgesOf(grip);
+  if (e.top) r.top = std::min(atPress.top + dy, atPress.bottom - minHeight);
+  if (e.left) r.left = std::min(atPress.left + dx, atPress.right - minWidth);
+  if (e.bottom) r.bottom = std::max(atPress.bottom + dy, atPress.top + minHeight);
+  if (e.right) r.right = std::max(atPress.right + dx, atPress.left + minWidth);
   return r;
 }
 
@@ -86,7 +142,6 @@ FrameInteraction::Outcome FrameInteraction::Press(int strip, Point at, Point scr
   grip_ = Grip::None;
   button_ = -1;
   moved_ = false;
-  const bool resizable = target.sizable && !target.maximised;
   if (strip == kCaptionStrip) {
     const int hit = ButtonAt(buttons, at);
     if (hit >= 0) {
@@ -102,14 +157,8 @@ FrameInteraction::Outcome FrameInteraction::Press(int strip, Point at, Point scr
         out.command = target.maximised ? FrameCommand::Restore : FrameCommand::Maximise;
       return out;
     }
-    if (at.y < kTopBandEnd && resizable) {
-      grip_ = Grip::ResizeTop;
-    } else if (!target.maximised) {
-      grip_ = Grip::Move;  // a maximised window stays where it is
-    }
-  } else if (resizable) {
-    grip_ = ResizeGripOf(strip);
   }
+  grip_ = GripAt(strip, at, screen, target);
   if (grip_ != Grip::None) {
     press_ = screen;
     atPress_ = target.rect;
@@ -176,7 +225,10 @@ FrameInteraction::Outcome FrameInteraction::Release(int strip, Point at, Point s
         default: out.command = maximised ? FrameCommand::Restore : FrameCommand::Maximise; break;
       }
     }
-    out.redrawCaption = Hover(buttons, over);
+    // A button that fired rests: what it did moves the window (or closes
+    // it), and a glow left behind would stay until the pointer passes again.
+    // The next move over it lights it again.
+    out.redrawCaption = Hover(buttons, out.command == FrameCommand::None ? over : -1);
   } else if (grip_ != Grip::None) {
     const bool wasMoved = moved_;
     out = DragTo(screen);

@@ -23,15 +23,43 @@ struct Point {
 };
 
 // What a press took hold of.
-enum class Grip { None, Button, Move, ResizeTop, ResizeLeft, ResizeBottom, ResizeRight };
+enum class Grip {
+  None,
+  Button,
+  Move,
+  ResizeTop,
+  ResizeLeft,
+  ResizeBottom,
+  ResizeRight,
+  ResizeTopLeft,
+  ResizeTopRight,
+  ResizeBottomLeft,
+  ResizeBottomRight
+};
+
+// The target's edges that a grip drags.
+struct GripEdges {
+  bool left = false, top = false, right = false, bottom = false;
+};
+GripEdges EdgesOf(Grip grip);
+
+// The pointer shape that shows what a press there would take hold of.
+enum class GripCursor { Arrow, SizeWE, SizeNS, SizeNWSE, SizeNESW };
+GripCursor CursorOf(Grip grip);
 
 // What a release or a double click asks the target to do.
 enum class FrameCommand { None, Close, Minimise, Maximise, Restore };
 
 // The rows from the caption strip's top that resize the target instead of
 // moving it: the shadow and the glass's first rows, so that the band lies
-// where the user sees the caption's upper edge.
-constexpr int kTopBandEnd = kCaptionGlassTop + 4;
+// where the user sees the caption's upper edge. Seven rows of glass, down to
+// the icon's top: a band nearly as easy to hit as the side and bottom
+// borders, whose glass shows 11 pixels wide.
+constexpr int kTopBandEnd = kCaptionGlassTop + 7;
+
+// How far from a corner of the target, along either edge, a press on the
+// border takes hold of the corner: both edges move, as a native corner does.
+constexpr int kCornerReach = 24;
 
 // Panels 0-3 are the strips, 4-7 the backdrop below strip (tag - 4).
 constexpr int kFirstBackdropTag = 4;
@@ -49,6 +77,13 @@ struct TargetFacts {
   int minWidth = 1;        // never resized below these
   int minHeight = 1;
 };
+
+// What a press on the border (strip, not on a caption button) at `at` in
+// the strip and `screen` on the screen takes hold of for a target at `rect`
+// that can be resized: an edge, a corner near the target's corners (the
+// caption's ends beside the target are its upper corners), or, in the
+// caption below its top band, the whole window to move.
+Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect);
 
 // The target's rectangle while a grip is dragged from `press` to `now`,
 // starting from `atPress`. The edge opposite a resized one stays put, also
@@ -81,6 +116,10 @@ class FrameInteraction {
   // Ends whatever is held where it is, without a command: for a release that
   // never reached the frame.
   Outcome Abandon(std::array<CaptionButton, kButtonCount>& buttons);
+
+  // What a press at this point would take hold of (the caption buttons
+  // excepted), for the pointer's shape while nothing is held.
+  static Grip GripAt(int strip, Point at, Point screen, const TargetFacts& target);
 
   Grip Held() const { return grip_; }
   bool Dragging() const { return moved_; }

@@ -5,9 +5,13 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "glass/my_vitrio_panel.h"
 #include "glass/standard_window_menu.h"
 #include "glass/target_region.h"
+#include "glass/wine_focus.h"
 #include "glass/vitrio_glass.h"
 
 namespace clarivex {
@@ -34,6 +38,18 @@ void SetExStyleBit(HWND window, LONG_PTR bit, bool on) {
 glass::Point MessageScreenPoint() {
   const DWORD pos = GetMessagePos();
   return glass::Point{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+}
+
+// The system pointer of a grip's shape; null for the arrow.
+LPCSTR PointerShapeOf(glass::GripCursor cursor) {
+  switch (cursor) {
+    case glass::GripCursor::SizeWE: return reinterpret_cast<LPCSTR>(IDC_SIZEWE);
+    case glass::GripCursor::SizeNS: return reinterpret_cast<LPCSTR>(IDC_SIZENS);
+    case glass::GripCursor::SizeNWSE: return reinterpret_cast<LPCSTR>(IDC_SIZENWSE);
+    case glass::GripCursor::SizeNESW: return reinterpret_cast<LPCSTR>(IDC_SIZENESW);
+    case glass::GripCursor::Arrow: break;
+  }
+  return nullptr;
 }
 
 RECT RectOf(const glass::ScreenRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
@@ -74,10 +90,10 @@ void VitrioGlass::PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip)
   // was not dragged must still stay where it was.
   RECT got{};
   GetWindowRect(Target, &got);
-  if ((grip == glass::Grip::ResizeLeft && got.right != w.right) ||
-      (grip == glass::Grip::ResizeTop && got.bottom != w.bottom)) {
-    const int left = grip == glass::Grip::ResizeLeft ? w.right - (got.right - got.left) : got.left;
-    const int top = grip == glass::Grip::ResizeTop ? w.bottom - (got.bottom - got.top) : got.top;
+  const glass::GripEdges edges = glass::EdgesOf(grip);
+  if ((edges.left && got.right != w.right) || (edges.top && got.bottom != w.bottom)) {
+    const int left = edges.left ? w.right - (got.right - got.left) : got.left;
+    const int top = edges.top ? w.bottom - (got.bottom - got.top) : got.top;
     SetWindowPos(Target, nullptr, left, top, 0, 0, SWP_NOSIZE | kQuietPlace);
   }
   ClipTargetCaption();
@@ -142,13 +158,15 @@ void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int, 
 
   const glass::Point screen = MessageScreenPoint();
   const glass::Point at = StripPoint(strip, screen);
-  if (strip == glass::kCaptionStrip && grip == glass::Grip::None) {
-    // The top band shows the sizing pointer, the rest of the caption none.
-    auto& caption = static_cast<MyVitrioPanel&>(sender);
-    const bool band = at.y < glass::kTopBandEnd && (GetWindowLongPtrA(Target, GWL_STYLE) & WS_THICKFRAME) &&
-                      !IsZoomed(Target) && glass::ButtonAt(ButtonRecords(), at) < 0;
-    caption.Cursor = band ? reinterpret_cast<LPCSTR>(IDC_SIZENS) : nullptr;
-    SetCursor(LoadCursorA(nullptr, band ? reinterpret_cast<LPCSTR>(IDC_SIZENS) : reinterpret_cast<LPCSTR>(IDC_ARROW)));
+  if (grip == glass::Grip::None) {
+    // The pointer shows what a press would take hold of: an edge, a corner,
+    // or (the arrow) the caption and its buttons.
+    const bool onButton = strip == glass::kCaptionStrip && glass::ButtonAt(ButtonRecords(), at) >= 0;
+    const glass::Grip wouldGrip =
+        onButton ? glass::Grip::Button : glass::FrameInteraction::GripAt(strip, at, screen, TargetNow());
+    LPCSTR shape = PointerShapeOf(glass::CursorOf(wouldGrip));
+    static_cast<MyVitrioPanel&>(sender).Cursor = shape;
+    SetCursor(LoadCursorA(nullptr, shape ? shape : reinterpret_cast<LPCSTR>(IDC_ARROW)));
   }
   auto buttons = ButtonRecords();
   const auto out = Interaction.Move(strip, at, screen, held, buttons);
@@ -162,21 +180,34 @@ void VitrioGlass::StripMouseDown(forms::TCustomPanel& sender, forms::TMouseButto
   const glass::Point screen = MessageScreenPoint();
   const glass::Point at = StripPoint(strip, screen);
   if (button == forms::TMouseButton::Right) {
+    // Forward first; the menu then holds the keyboard while it is open, and
+    // hands it to the target when it closes.
+    BringTargetForward();
     if (strip == glass::kCaptionStrip) ShowWindowMenu(screen);
     return;
   }
+  // Like a press on a native caption or border, any press on the frame
+  // brings the target forward with the keyboard, before whatever it does.
+  ActivateTarget();
   if (button != forms::TMouseButton::Left) return;
   Resources->Released = false;
-  if (strip == glass::kCaptionStrip) {
-    // Like a native caption, a press brings the target forward and active.
-    SetWindowPos(Target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  }
   const bool doubleClick = static_cast<MyVitrioPanel&>(sender).DoubleClicked;
   auto buttons = ButtonRecords();
   const auto out = Interaction.Press(strip, at, screen, TargetNow(), doubleClick, buttons);
   StoreButtonStates(buttons);
   Dragging = false;
   CarryOut(out, Interaction.Held());
+}
+
+void VitrioGlass::ActivateTarget() {
+  // The press on our glass is the last input, so the system lets this
+  // program hand the foreground on.
+  if (GetForegroundWindow() != Target) HandForegroundTo(Target);
+  BringTargetForward();
+}
+
+void VitrioGlass::BringTargetForward() {
+  SetWindowPos(Target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void VitrioGlass::StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton button, WPARAM, int, int) {
@@ -191,6 +222,20 @@ void VitrioGlass::StripMouseUp(forms::TCustomPanel& sender, forms::TMouseButton 
   const auto out = Interaction.Release(strip, at, screen, IsZoomed(Target) != FALSE, buttons);
   StoreButtonStates(buttons);
   CarryOut(out, grip);
+}
+
+void VitrioGlass::RestButtonsThePointerLeft() {
+  const bool lit = std::any_of(std::begin(Buttons), std::end(Buttons),
+                               [](const MyButton& b) { return b.State == glass::kButtonHot; });
+  if (!lit || Interaction.Held() != glass::Grip::None || !Strips[glass::kCaptionStrip]) return;
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  const HWND under = WindowFromPoint(pointer);
+  if (under == Strips[glass::kCaptionStrip]->Handle() || (GlowPanel && under == GlowPanel->Handle())) return;
+  for (MyButton& b : Buttons) {
+    if (b.State == glass::kButtonHot) b.State = glass::kButtonNormal;
+  }
+  UpdateStrip(glass::kCaptionStrip, true);
 }
 
 void VitrioGlass::EndLostDrag() {
@@ -219,11 +264,11 @@ void VitrioGlass::ShowWindowMenu(glass::Point screen) {
   // be the foreground one while it shows, and a message after it returns
   // lets it close cleanly however it was left.
   const HWND owner = Strips[0]->Handle();
-  SetForegroundWindow(owner);
+  HandForegroundTo(owner);
   const BOOL command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, owner, nullptr);
   PostMessageA(owner, WM_NULL, 0, 0);
   // The keyboard goes back to the target, as after its own menu.
-  SetForegroundWindow(Target);
+  HandForegroundTo(Target);
   // Posted, not sent: Move and Size run a modal loop in the target, and a
   // close may ask the user first; our thread must not wait for either.
   if (command != 0) PostMessageA(Target, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);

@@ -101,6 +101,8 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
   glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(Resources->GlassFormBmp.get()));
   if (index == glass::kCaptionStrip) {
+    // A maximise or restore redraws the caption at once: its button follows.
+    Buttons[glass::kMaximiseButton].Restores = IsZoomed(Target) != FALSE;
     DrawCaptionButtons(&bitmap);
     DrawCaptionTitle(Title, glass::kTitleX, &bitmap, glass::kTitleY);
     if (caption.pinned) glass::ClearBelowButtons(bitmap.Pixels(), caption.clearFromRow, ButtonRecords());
@@ -212,7 +214,8 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   y -= lift;
   const int limit = Buttons[glass::kMinimiseButton].Left + width;
   const glass::TitleFit fit =
-      glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); });
+      glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); },
+                      glass::EllipsisOf(GetACP()));
   CopyText(ShownTitle, fit.drawn ? fit.shown : std::string());
 
   const glass::PixelView strip = stripBmp->Pixels();

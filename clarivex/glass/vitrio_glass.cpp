@@ -131,6 +131,7 @@ void VitrioGlass::Refresh(const WindowList& windows, bool checkTarget) {
     if (Activity.LookMustChange(Active, foreground)) ShowActivity(foreground);
   }
   EndLostDrag();
+  RestButtonsThePointerLeft();
   for (int strip = 0; strip < glass::kStripCount; ++strip) UpdateBackdrop(strip, /*followTarget=*/false);
   if (checkTarget) {
     SyncCaptionButtons(style);

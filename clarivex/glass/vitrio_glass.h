@@ -154,6 +154,14 @@ class VitrioGlass {
   // is up and no release is waiting for us), so the target never stays
   // hidden.
   void EndLostDrag();
+  // Makes the target the foreground window, on top of the ordinary windows.
+  void ActivateTarget();
+  // Puts the target on top of the ordinary windows, without activating it.
+  void BringTargetForward();
+  // A button still lit although the pointer has left the caption (the
+  // window moved away under it, or the pointer went on over another window,
+  // which no move of ours reports) rests again.
+  void RestButtonsThePointerLeft();
   // The window menu at a screen point; the chosen command goes to the target.
   void ShowWindowMenu(glass::Point screen);
   std::array<glass::CaptionButton, glass::kButtonCount> ButtonRecords() const;

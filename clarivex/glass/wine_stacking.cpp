@@ -63,4 +63,15 @@ void BringForegroundTargetForward(HWND target) {
   }
 }
 
+void ShowWholeStackingOnWineDisplay() {
+  if (!RepairEnabled || !RunningUnderWine()) return;
+  std::vector<HWND> topDown;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsWindowVisible(w)) topDown.push_back(w);
+  }
+  for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
+    if (!IsHungAppWindow(*it)) Raise(*it);
+  }
+}
+
 }  // namespace clarivex

@@ -50,6 +50,13 @@ bool ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopD
 // another program under Wine brings that window to the top of the list.
 void BringForegroundTargetForward(HWND target);
 
+// Under Wine only: makes the display show the whole window list's order by
+// raising every visible top-level window from the bottom up. For frames
+// shown below windows that cover their targets (the windows open at a
+// start), which ShowStackingOnWineDisplay leaves alone: each was mapped on
+// top of the display. A window whose program does not answer is skipped.
+void ShowWholeStackingOnWineDisplay();
+
 // For measuring the plain stacking: the repair can be switched off.
 void EnableWineStackingRepair(bool enabled);
 

@@ -14,6 +14,7 @@
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
 #include "glass/window_module_path.h"
+#include "glass/wine_stacking.h"
 #include "tracking/adoption_rules.h"
 #include "tracking/engine.h"
 
@@ -48,6 +49,8 @@ void ClarivexWM::AdoptOpenWindows() {
     if (!IsIconic(window)) Pending_.Push(reinterpret_cast<std::uintptr_t>(window), EV_SHOW);
   }
   if (!Busy) HandleQueuedEvents();
+  ShowWholeStackingOnWineDisplay();
+  for (const auto& frame : Frames) frame->Arrange(false);
 }
 
 void ClarivexWM::HandleQueuedEvents() {

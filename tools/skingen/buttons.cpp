@@ -49,6 +49,21 @@ float glyph_sd(ButtonKind kind, float px, float py, float cx, float cy) {
   return 1e9f;
 }
 
+// Two smaller windows, the front one lower left of the one behind: the
+// restore glyph.
+float restore_glyph_sd(float px, float py, float cx, float cy) {
+  const float x = px - cx, y = py - cy;
+  const auto window = [&](float ox, float oy) {
+    const float outer = box_sd(x, y, ox, oy, 3.5f, 3.f);
+    const float inner = box_sd(x, y, ox, oy + 0.75f, 2.f, 1.5f);  // top bar 1.5 px, sides 1.5 px
+    return std::max(outer, -inner);
+  };
+  const float front = window(-1.5f, 1.5f);
+  // The window behind shows only where the front one does not cover it.
+  const float behind = std::max(window(1.5f, -1.5f), -box_sd(x, y, -1.5f, 1.5f, 4.5f, 4.f));
+  return std::min(front, behind);
+}
+
 struct ButtonColours {
   Rgba top, bottom;  // body gradient
   Rgba glyph;
@@ -87,11 +102,13 @@ int button_width(ButtonKind kind) {
 
 Image make_button_sprite(ButtonKind kind) {
   const int w = button_width(kind);
-  Image image(w, 4 * kFrameRows);
+  const int frames = kind == ButtonKind::Maximise ? 8 : 4;
+  Image image(w, frames * kFrameRows);
   const float cx = w / 2.f, cy = 11.f;
-  for (int frame = 0; frame < 4; ++frame) {
-    const ButtonColours c = colours_for(kind, frame);
-    const float push = frame == 2 ? 0.5f : 0.f;  // a pressed glyph sinks a little
+  for (int frame = 0; frame < frames; ++frame) {
+    const ButtonColours c = colours_for(kind, frame % 4);
+    const bool restore = frame >= 4;
+    const float push = frame % 4 == 2 ? 0.5f : 0.f;  // a pressed glyph sinks a little
     for (int y = 0; y < kFrameRows; ++y) {
       // The frames copy the sprite over the caption: carry the glass beneath.
       const Rgba glass = caption_glass_at_row(kCaptionRowOfButton + y);
@@ -105,7 +122,7 @@ Image make_button_sprite(ButtonKind kind) {
         body = over(Rgba{1, 1, 1, 0.5f * rim}, body);
         const float outline = 1 - smoothstep(0.4f, 1.3f, -sd);
         body = over(rgba255(24, 34, 56, static_cast<int>(220 * outline)), body);
-        const float g = glyph_sd(kind, px, py, cx, cy + push);
+        const float g = restore ? restore_glyph_sd(px, py, cx, cy + push) : glyph_sd(kind, px, py, cx, cy + push);
         const Rgba glyphShadow{0.05f, 0.07f, 0.12f, 0.7f * clamp01(1.4f - g) * c.glyph.a};
         const Rgba glyph{c.glyph.r, c.glyph.g, c.glyph.b, c.glyph.a * clamp01(0.5f - g)};
         body = over(glyph, over(glyphShadow, body));

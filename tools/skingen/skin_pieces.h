@@ -8,7 +8,9 @@ Image make_glass_form();
 
 enum class ButtonKind { Close, Minimise, Maximise };
 
-// Sprite of four 25-row frames stacked: normal, hot, pressed, inactive.
+// Sprite of four 25-row frames stacked: normal, hot, pressed, inactive. The
+// maximise button's sprite has four more below them with the restore glyph,
+// shown while its window is maximised.
 Image make_button_sprite(ButtonKind kind);
 // Hover glow, shown 6 left of and 5 above the button in a window of its own.
 Image make_button_glow(ButtonKind kind);

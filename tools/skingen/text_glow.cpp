@@ -13,10 +13,13 @@ constexpr float kSoftness = 3.6f;  // spread of the halo, in pixels  // the fram
 
 // Horizontal distance, in pixels, outside the full-strength part of the glow:
 // the left cap reaches 12 columns before the title, the right cap 7 after it.
+// The right cap is only 14 columns wide, so its fall begins 5 columns before
+// the title ends and runs at the left cap's pace: a fall squeezed into the 7
+// columns after the title reads as a hard edge.
 float outside_distance(int x) {
-  if (x <= 14) return std::max(0, 12 - x) * 1.0f;           // left cap, placed at title x - 12
-  if (x >= 48) return std::max(0, x - 54) * 1.55f;          // right cap, placed at title end - 6
-  return 0.f;                                               // middle tile and spare columns
+  if (x <= 14) return std::max(0, 12 - x) * 1.0f;  // left cap, placed at title x - 12
+  if (x >= 48) return std::max(0, x - 49) * 1.0f;   // right cap, placed at title end - 6
+  return 0.f;                                       // middle tile and spare columns
 }
 
 }  // namespace

@@ -88,6 +88,53 @@ TEST(FrameInteractionPress, WhatAPressTakesHoldOf) {
   }
 }
 
+TEST(FrameInteractionPress, TheBorderNearACornerTakesHoldOfBothEdges) {
+  struct Case {
+    const char* what;
+    int strip;
+    Point at;  // only its row matters, in the caption
+    Point screen;
+    Grip grip;
+  };
+  const Case cases[] = {
+      {"bottom strip in the middle", kBottomStrip, {300, 8}, {600, 658}, Grip::ResizeBottom},
+      {"bottom strip near the left corner", kBottomStrip, {30, 8}, {305, 658}, Grip::ResizeBottomLeft},
+      {"bottom strip's overhang left of the target", kBottomStrip, {5, 8}, {285, 658}, Grip::ResizeBottomLeft},
+      {"bottom strip near the right corner", kBottomStrip, {620, 8}, {895, 658}, Grip::ResizeBottomRight},
+      {"left strip in the middle", kLeftStrip, {8, 150}, {292, 400}, Grip::ResizeLeft},
+      {"left strip near the bottom", kLeftStrip, {8, 380}, {292, 640}, Grip::ResizeBottomLeft},
+      {"right strip near the bottom", kRightStrip, {10, 380}, {910, 640}, Grip::ResizeBottomRight},
+      {"right strip just short of the corner's reach", kRightStrip, {10, 350}, {910, 650 - kCornerReach - 1},
+       Grip::ResizeRight},
+      {"caption band in the middle", kCaptionStrip, {300, 13}, {600, 244}, Grip::ResizeTop},
+      {"caption band near the left corner", kCaptionStrip, {40, 13}, {321, 244}, Grip::ResizeTopLeft},
+      {"caption band near the right corner, above the close button", kCaptionStrip, {610, 12}, {891, 243}, Grip::ResizeTopRight},
+      {"caption beside the target on the left", kCaptionStrip, {12, 25}, {293, 256}, Grip::ResizeTopLeft},
+      {"caption beside the target on the right", kCaptionStrip, {625, 25}, {906, 256}, Grip::ResizeTopRight},
+      {"caption over the target moves it", kCaptionStrip, {30, 25}, {311, 256}, Grip::Move},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BorderGripAt(c.strip, c.at, c.screen, kTarget), c.grip) << c.what;
+    FrameInteraction interaction;
+    auto buttons = DrawnButtons();
+    interaction.Press(c.strip, c.at, c.screen, Facts(), false, buttons);
+    EXPECT_EQ(interaction.Held(), c.grip) << c.what << ": the press takes hold of it";
+  }
+}
+
+TEST(FrameInteractionPress, ThePointerShowsWhatAPressWouldTakeHoldOf) {
+  const struct {
+    Grip grip;
+    GripCursor cursor;
+  } cases[] = {{Grip::None, GripCursor::Arrow},           {Grip::Button, GripCursor::Arrow},
+               {Grip::Move, GripCursor::Arrow},           {Grip::ResizeLeft, GripCursor::SizeWE},
+               {Grip::ResizeRight, GripCursor::SizeWE},   {Grip::ResizeTop, GripCursor::SizeNS},
+               {Grip::ResizeBottom, GripCursor::SizeNS},  {Grip::ResizeTopLeft, GripCursor::SizeNWSE},
+               {Grip::ResizeBottomRight, GripCursor::SizeNWSE}, {Grip::ResizeTopRight, GripCursor::SizeNESW},
+               {Grip::ResizeBottomLeft, GripCursor::SizeNESW}};
+  for (const auto& c : cases) EXPECT_EQ(CursorOf(c.grip), c.cursor) << static_cast<int>(c.grip);
+}
+
 TEST(FrameInteractionPress, DoubleClickDoesNothingWithoutAMaximiseBox) {
   FrameInteraction interaction;
   auto buttons = DrawnButtons();
@@ -185,6 +232,21 @@ TEST(FrameInteractionPaths, DragsEndUnderThePointer) {
       {"top band stops at the minimum height, the bottom stays",
        {{Step::Press, 0, {100, 13}, OnCaption(100, 13)}, {Step::Release, 0, {100, 13}, OnCaption(100, 700)}},
        {300, 650 - 27, 900, 650}},
+      {"bottom-right corner resizes both ways",
+       {{Step::Press, 2, {620, 8}, {895, 658}}, {Step::Release, 2, {620, 8}, {945, 703}}},
+       {300, 250, 950, 695}},
+      {"top-left corner from the caption's top band",
+       {{Step::Press, 0, {15, 13}, OnCaption(15, 13)}, {Step::Release, 0, {15, 13}, OnCaption(-15, -7)}},
+       {270, 230, 900, 650}},
+      {"top-right corner from the caption beside the target",
+       {{Step::Press, 0, {635, 25}, OnCaption(635, 25)}, {Step::Release, 0, {635, 25}, OnCaption(655, 15)}},
+       {300, 240, 920, 650}},
+      {"bottom-left corner from the left strip",
+       {{Step::Press, 1, {8, 380}, {292, 640}}, {Step::Release, 1, {8, 380}, {262, 670}}},
+       {270, 250, 900, 680}},
+      {"a corner stops at the minimum size on both edges",
+       {{Step::Press, 2, {620, 8}, {895, 658}}, {Step::Release, 2, {620, 8}, {0, 0}}},
+       {300, 250, 300 + 112, 250 + 27}},
       {"a release reported only by a move without the button ends the drag there",
        {{Step::Press, 0, {150, 25}, grab},
         {Step::Move, 0, {150, 25}, {grab.x + 10, grab.y}},
@@ -304,8 +366,14 @@ TEST(FrameInteractionStates, ButtonLooksFollowThePointer) {
       << "another button does not light while one is held";
   interaction.Move(0, close, {}, true, buttons);
   EXPECT_EQ(states(buttons), (States{kButtonPressed, kButtonNormal, kButtonNormal})) << "back on it";
-  interaction.Release(0, close, {}, false, buttons);
-  EXPECT_EQ(states(buttons), (States{kButtonHot, kButtonNormal, kButtonNormal})) << "fired, still under the pointer";
+  EXPECT_TRUE(interaction.Release(0, close, {}, false, buttons).redrawCaption);
+  EXPECT_EQ(states(buttons), (States{kButtonNormal, kButtonNormal, kButtonNormal}))
+      << "fired: it rests, with no glow left behind";
+  interaction.Move(0, {close.x + 1, close.y}, {}, false, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonHot, kButtonNormal, kButtonNormal})) << "the next move lights it again";
+  interaction.Press(0, close, {}, Facts(), false, buttons);
+  interaction.Release(0, {200, 25}, {}, false, buttons);
+  EXPECT_EQ(states(buttons), (States{kButtonNormal, kButtonNormal, kButtonNormal})) << "released off it: nothing fired";
 
   // An inactive target's buttons keep their look until one is lit.
   for (CaptionButton& b : buttons) b.State = kButtonInactive;

@@ -224,6 +224,30 @@ TEST(CaptionButtons, DrawsEnabledButtonsAndGlowsTheFirstHotOne) {
   EXPECT_EQ(GlowPlacement(buttons[0], 81, 181, 71, 37), (Placement{632, 189, 71, 37}));
 }
 
+TEST(CaptionButtons, AMaximisedWindowsButtonShowsTheRestoreFramesWhereTheSpriteHasThem) {
+  struct Case {
+    const char* what;
+    int spriteRows;
+    bool restores;
+    int state;
+    int frame;  // the sprite frame drawn
+  };
+  const Case cases[] = {{"maximise look", 200, false, kButtonHot, 1},
+                        {"restore look", 200, true, kButtonHot, 5},
+                        {"restore look, inactive", 200, true, kButtonNormal, 7},
+                        {"a skin without restore frames keeps the maximise look", 100, true, kButtonHot, 1}};
+  for (const Case& c : cases) {
+    PixelImage sprites[3] = {PositionImage(59, 100), PositionImage(37, 100), PositionImage(33, c.spriteRows)};
+    auto buttons = InitialCaptionButtons();
+    buttons[kMaximiseButton].Restores = c.restores;
+    buttons[kMaximiseButton].State = c.state;
+    PixelImage strip(643, 42, 0);
+    DrawButtonSprites(strip.View(), buttons, {sprites[0].View(), sprites[1].View(), sprites[2].View()}, false);
+    const CaptionButton& b = buttons[kMaximiseButton];
+    EXPECT_EQ(strip.At(b.StripLeft() + 3, b.Top + 2), SourceOf(3, c.frame * 25 + 2)) << c.what;
+  }
+}
+
 TEST(CaptionTitle, FitsBeforeTheMinimiseButton) {
   // Ten pixels per character.
   const TextWidth measure = [](std::string_view s) { return static_cast<int>(s.size()) * 10; };
@@ -232,21 +256,24 @@ TEST(CaptionTitle, FitsBeforeTheMinimiseButton) {
   struct Case {
     int targetWidth;
     std::string text;
+    std::string ellipsis;
     bool drawn;
     std::string shown;
   };
   const Case cases[] = {
-      {600, fits43, true, fits43},
-      {600, long44, true, std::string(40, 'b') + "..."},
-      {200, "ab", true, "ab"},                 // 20 < 33
-      {200, "abcd", false, "a..."},  // "a..." would need 40 + 57 < 90
-      {167, "", false, ""},           // nothing fits before 57
-      {167, "W", false, ""},
+      {600, fits43, "...", true, fits43},
+      {600, long44, "...", true, std::string(40, 'b') + "..."},
+      {600, long44, "\x85", true, std::string(42, 'b') + "\x85"},  // one narrow character keeps two more
+      {200, "ab", "...", true, "ab"},                             // 20 < 33
+      {200, "abcd", "...", true, "..."},                          // "a..." would need 40 + 57 < 90
+      {200, "abcd", "\x85", true, "ab\x85"},
+      {167, "", "...", false, ""},                                // nothing fits before 57
+      {167, "W", "...", false, "..."},
   };
   for (const Case& c : cases) {
     const int stripWidth = c.targetWidth + 43;
     const int limit = kCaptionButtons[kMinimiseButton].left + stripWidth;
-    const TitleFit fit = FitTitle(c.text, kTitleX, limit, measure);
+    const TitleFit fit = FitTitle(c.text, kTitleX, limit, measure, c.ellipsis);
     EXPECT_EQ(fit.drawn, c.drawn) << c.targetWidth << " '" << c.text << "'";
     EXPECT_EQ(fit.shown, c.shown) << c.targetWidth << " '" << c.text << "'";
     if (fit.drawn) {
@@ -259,6 +286,14 @@ TEST(CaptionTitle, FitsBeforeTheMinimiseButton) {
   const TextWidth exact = [](std::string_view s) { return s == "x" ? 432 : 433; };
   EXPECT_TRUE(FitTitle("x", kTitleX, 490, exact).drawn);
   EXPECT_FALSE(FitTitle("yy", kTitleX, 490, exact).drawn);
+}
+
+TEST(CaptionTitle, TheEllipsisIsOneCharacterWhereTheCodePageHasIt) {
+  const struct {
+    unsigned codePage;
+    const char* ellipsis;
+  } cases[] = {{1252, "\x85"}, {1250, "\x85"}, {1258, "\x85"}, {932, "..."}, {437, "..."}, {65001, "..."}};
+  for (const auto& c : cases) EXPECT_EQ(EllipsisOf(c.codePage), c.ellipsis) << c.codePage;
 }
 
 TEST(CaptionTitle, GlowTilesAndCaps) {

@@ -23,7 +23,7 @@ const SkinCase kSkin[] = {
     {"GlassForm", 279, 245, true, make_glass_form},
     {"CloseButton", 59, 100, false, [] { return make_button_sprite(ButtonKind::Close); }},
     {"MinButton", 37, 100, false, [] { return make_button_sprite(ButtonKind::Minimise); }},
-    {"MaxButton", 33, 100, false, [] { return make_button_sprite(ButtonKind::Maximise); }},
+    {"MaxButton", 33, 200, false, [] { return make_button_sprite(ButtonKind::Maximise); }},
     {"CloseButtonGlow", 71, 35, false, [] { return make_button_glow(ButtonKind::Close); }},
     {"MinButtonGlow", 49, 35, false, [] { return make_button_glow(ButtonKind::Minimise); }},
     {"MaxButtonGlow", 45, 35, false, [] { return make_button_glow(ButtonKind::Maximise); }},

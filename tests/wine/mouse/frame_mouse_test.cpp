@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clarivex_session.h"
+#include "glass/caption_title.h"
 #include "glass/frame_interaction.h"
 #include "glass/strip_layout.h"
 #include "wine_test_support.h"
@@ -541,6 +542,272 @@ TEST_F(FrameMouseTest, AnActivatedWindowShowsItsWholeFrameAboveTheWindowItCovers
                        << seen << "; above it: " << above;
   EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(covered) == screenPixel(open); }, 6000))
       << "the screen shows the other window over the caption strip";
+}
+
+}  // namespace
+}  // namespace clarivex
+
+namespace clarivex {
+namespace {
+
+// A second window of another program that takes typing: an edit box fills
+// it and has the keyboard whenever the window does.
+struct TypingWindow {
+  TypingWindow(const std::string& title, int x, int y, int w, int h)
+      : process("\"" + testing::ProgramPath("puppet.exe") + "\" --edit --title " + title + " --rect " +
+                std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " + std::to_string(h)),
+        window(testing::WaitForTopLevel("PuppetWindow", title.c_str(), process.Id(), 5000)) {}
+  std::string Typed() const {
+    char text[256] = "";
+    HWND edit = FindWindowExA(window, nullptr, "EDIT", nullptr);
+    DWORD_PTR ignored = 0;
+    if (edit) SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 3000, &ignored);
+    return text;
+  }
+  ChildProcess process;
+  HWND window;
+};
+
+// How many of two pixel lists differ, and the first such pair.
+std::string Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  int count = 0;
+  std::string first;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] == b[i]) continue;
+    if (count++ == 0) first = " (pixel " + std::to_string(i) + ": " + std::to_string(a[i]) + " against " + std::to_string(b[i]) + ")";
+  }
+  return std::to_string(count) + " of " + std::to_string(a.size()) + " pixels differ" + first;
+}
+
+COLORREF ScreenPixel(POINT p) {
+  WindowDc screen(nullptr);
+  return GetPixel(screen.get(), p.x, p.y);
+}
+
+// A press anywhere on a window's frame brings it forward with the keyboard,
+// as a press on a native caption or border does: what is typed next goes
+// into it.
+TEST_F(FrameMouseTest, AClickOnAnyPartOfABackgroundWindowsFrameGivesItTheKeyboard) {
+  TypingWindow back("TypeBack", 150, 150, 400, 300);
+  TypingWindow front("TypeFront", 420, 260, 400, 300);
+  ASSERT_TRUE(back.window && front.window);
+  for (HWND w : {back.window, front.window})
+    ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(w).has_value(); }, 6000));
+  const RECT b = testing::WindowRect(back.window);
+  struct Case {
+    const char* what;
+    POINT at;  // on the back window's glass, where the front window does not cover it
+    const char* key;
+  };
+  const Case cases[] = {{"caption", {b.left + 150, b.top + CaptionHeight() - 40 + 25}, "c"},
+                        {"left border", {b.left - 6, b.top + 120}, "l"},
+                        {"bottom border", {b.left + 150, b.bottom + 5}, "b"},
+                        {"right border", {b.right + 4, b.top + 60}, "r"}};
+  std::string expected;
+  for (const Case& c : cases) {
+    // The front window is the active one, with the keyboard.
+    const RECT f = testing::WindowRect(front.window);
+    ClickAt(POINT{f.right - 40, f.bottom - 40});
+    ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == front.window; }, 5000)) << c.what;
+    ClickAt(c.at);
+    EXPECT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == back.window; }, 5000))
+        << c.what << ": the window did not come forward";
+    XdoTool(std::string("type ") + c.key);
+    expected += c.key;
+    EXPECT_TRUE(testing::PumpUntil([&] { return back.Typed() == expected; }, 3000))
+        << c.what << ": typed \"" << c.key << "\", the window holds \"" << back.Typed() << "\"";
+    expected = back.Typed();
+  }
+  EXPECT_EQ(front.Typed(), "") << "typing meant for the clicked window went to the other one";
+}
+
+// A right click on a background window's caption brings that window forward
+// first, then opens its menu over it; the keyboard works the menu, and the
+// window is the active one after it. (Whether the X display then hands it
+// the keyboard too depends on the two programs' clocks under Wine: see
+// wine_focus.h.)
+TEST_F(FrameMouseTest, ARightClickOnABackgroundCaptionBringsItForwardAndOpensItsMenuOverIt) {
+  TypingWindow back("MenuBack", 150, 150, 400, 300);
+  TypingWindow front("MenuFront", 420, 260, 400, 300);
+  ASSERT_TRUE(back.window && front.window);
+  for (HWND w : {back.window, front.window})
+    ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(w).has_value(); }, 6000));
+  const RECT f = testing::WindowRect(front.window);
+  ClickAt(POINT{f.right - 40, f.bottom - 40});
+  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == front.window; }, 5000));
+
+  const RECT b = testing::WindowRect(back.window);
+  const HWND menu = OpenWindowMenuAt(POINT{b.left + 150, b.top + CaptionHeight() - 40 + 25});
+  ASSERT_NE(menu, nullptr) << "no window menu";
+  // The menu is the top window where it shows, over the window it belongs to.
+  const RECT m = testing::WindowRect(menu);
+  const POINT inside{(m.left + m.right) / 2, (m.top + m.bottom) / 2};
+  EXPECT_EQ(WindowFromPoint(inside), menu) << "the menu lies under another window";
+  for (HWND w = GetWindow(back.window, GW_HWNDPREV); w != menu; w = GetWindow(w, GW_HWNDPREV)) {
+    ASSERT_NE(w, nullptr) << "the menu lies below its window";
+  }
+  XdoTool("key Escape");
+  EXPECT_TRUE(testing::PumpUntil([&] { return !IsWindowVisible(menu); }, 3000)) << "Escape did not close the menu";
+  EXPECT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == back.window; }, 3000))
+      << "the window is not the active one after its menu";
+}
+
+// A drag from a corner resizes both ways, as a native corner does.
+TEST_F(FrameMouseTest, ADragFromACornerResizesBothWays) {
+  struct Case {
+    const char* what;
+    int strip;
+    bool fromRight, fromBottom;
+  };
+  const Case cases[] = {{"bottom-right, on the bottom border", glass::kBottomStrip, true, true},
+                        {"bottom-left, on the left border", glass::kLeftStrip, false, true},
+                        {"top-left, on the caption's top band", glass::kCaptionStrip, false, false}};
+  for (const Case& c : cases) {
+    SetWindowPos(target_, nullptr, 300, 250, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(FrameFollowed()) << c.what;
+    testing::PumpFor(200);
+    const RECT t = testing::WindowRect(target_);
+    POINT from{};
+    switch (c.strip) {
+      case glass::kBottomStrip: from = {t.right - 8, t.bottom + 5}; break;
+      case glass::kLeftStrip: from = {t.left - 6, t.bottom - 8}; break;
+      default: from = Caption(glass::kCaptionGlassLeft + 19 + 4, glass::kCaptionGlassTop + 3); break;
+    }
+    const int dx = c.fromRight ? 40 : -40;
+    const int dy = c.fromBottom ? 30 : -30;
+    MoveTo(from.x, from.y);
+    Button(Press::LeftDown);
+    DragPath(from, POINT{from.x + dx, from.y + dy});
+    Button(Press::LeftUp);
+    const RECT after = testing::WindowRect(target_);
+    EXPECT_EQ(after.right - after.left, 300 + 40) << c.what << ": the width";
+    EXPECT_EQ(after.bottom - after.top, 200 + 30) << c.what << ": the height";
+    EXPECT_EQ(c.fromRight ? after.left : after.right, c.fromRight ? t.left : t.right) << c.what << ": the other side";
+    EXPECT_EQ(c.fromBottom ? after.top : after.bottom, c.fromBottom ? t.top : t.bottom) << c.what << ": the other end";
+  }
+}
+
+// The maximise button shows the restore look while its window is maximised,
+// and its glow leaves with the button's action.
+TEST_F(FrameMouseTest, TheMaximiseButtonShowsTheRestoreLookWhileMaximisedAndItsGlowLeavesWithTheClick) {
+  // Where the caption strip is on the screen, pinned to the top or not: the
+  // program's panel as wide as the target plus 43 and as tall as a caption.
+  const auto captionStrip = [this] {
+    const RECT t = testing::WindowRect(target_);
+    const auto layout = Layout()[glass::kCaptionStrip];
+    for (HWND w : session_->VisiblePanels()) {
+      const RECT r = testing::WindowRect(w);
+      if (r.right - r.left == t.right - t.left + layout[2] && r.bottom - r.top == layout[3]) return r;
+    }
+    return RECT{};
+  };
+  // The button as the screen shows it, in its normal look (pointer away).
+  const auto buttonPixels = [&] {
+    const RECT strip = captionStrip();
+    const glass::ButtonGeometry& b = glass::kCaptionButtons[glass::kMaximiseButton];
+    const POINT centre{strip.right + b.left + b.width / 2, strip.top + b.top + b.height / 2};
+    std::vector<COLORREF> pixels;
+    for (int dy = -6; dy <= 6; dy += 2)
+      for (int dx = -6; dx <= 6; dx += 2) pixels.push_back(ScreenPixel(POINT{centre.x + dx, std::max(0L, centre.y + dy)}));
+    return pixels;
+  };
+  // Both looks are compared on an active window, the pointer resting in its
+  // client area (over the bare X root, Wine would not see it leave).
+  const auto activate = [this] {
+    // Where the target shows: the welcome notice may cover its middle.
+    const RECT client = testing::ClientRectOnScreen(target_);
+    POINT at{client.left + 10, client.bottom - 10};
+    for (const POINT p : {POINT{client.right - 10, client.bottom - 10}, POINT{client.left + 10, client.top + 10},
+                          POINT{client.right - 10, client.top + 10}}) {
+      if (GetAncestor(WindowFromPoint(at), GA_ROOT) == target_) break;
+      at = p;
+    }
+    ClickAt(at);
+    return testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 3000);
+  };
+  ASSERT_TRUE(activate()) << "the foreground window is \"" << testing::WindowText(GetForegroundWindow()) << "\"";
+  testing::PumpFor(300);
+  const std::vector<COLORREF> maximiseLook = buttonPixels();
+
+  ClickAt(ButtonCenter(glass::kMaximiseButton));
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) != FALSE; }, 6000)) << "not maximised";
+  EXPECT_TRUE(testing::PumpUntil([] { return GlowWindow() == nullptr; }, 3000))
+      << "the glow stayed where the button was before it maximised the window";
+  MoveTo(900, 700);
+  std::vector<COLORREF> restoreLook;
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        restoreLook = buttonPixels();
+        return restoreLook != maximiseLook;
+      },
+      3000))
+      << "the button of the maximised window shows the maximise glyph";
+
+  ShowWindow(target_, SW_RESTORE);
+  ASSERT_TRUE(testing::PumpUntil([this] { return IsZoomed(target_) == FALSE; }, 6000));
+  ASSERT_TRUE(FrameFollowed());
+  ASSERT_TRUE(activate());
+  std::vector<COLORREF> restored;
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        restored = buttonPixels();
+        return restored == maximiseLook;
+      },
+      3000))
+      << "restored, the button keeps the restore look: " << Differences(restored, maximiseLook)
+      << (GlowWindow() ? "; a glow shows" : "; no glow shows");
+}
+
+// A window too narrow for its title shows the beginning of it, not nothing.
+TEST_F(FrameMouseTest, ANarrowWindowShortensItsTitleInsteadOfDroppingIt) {
+  // Room for about two letters of the title font: not for one letter and
+  // an ellipsis of three full stops, but for the one-character ellipsis.
+  ChildProcess narrow("\"" + testing::ProgramPath("puppet.exe") +
+                      "\" --title \"Narrow window with a long title\" --style 80C80000 --rect 150 150 188 150");
+  const HWND window = testing::WaitForTopLevel("PuppetWindow", "Narrow window with a long title", narrow.Id(), 5000);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(window).has_value(); }, 6000));
+  MoveTo(900, 700);
+  // The title's place: from the title's start to the minimise button, on
+  // the text's middle rows. Glass alone is light; the title's text is dark.
+  const RECT w = testing::WindowRect(window);
+  const glass::Placement strip = StripAround(glass::kCaptionStrip, w);
+  const int textEnd = strip.left + strip.width + glass::kCaptionButtons[glass::kMinimiseButton].left;
+  int dark = 0;
+  EXPECT_TRUE(testing::PumpUntil(
+      [&] {
+        dark = 0;
+        for (int x = strip.left + glass::kTitleX; x < textEnd; ++x)
+          for (int y = strip.top + glass::kTitleY; y < strip.top + glass::kTitleY + 18; ++y) {
+            const COLORREF p = ScreenPixel(POINT{x, y});
+            if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 80) ++dark;
+          }
+        return dark >= 2;
+      },
+      3000))
+      << "no title in the caption (" << dark << " dark pixels)";
+}
+
+// A minimised window's small title bar shows at once, every time.
+TEST_F(FrameMouseTest, AMinimisedWindowsSmallTitleBarShowsAtOnce) {
+  for (int round = 0; round < 3; ++round) {
+    ClickAt(ButtonCenter(glass::kMinimiseButton));
+    ASSERT_TRUE(testing::PumpUntil([this] { return IsIconic(target_) != FALSE; }, 6000)) << round;
+    MoveTo(900, 700);
+    EXPECT_TRUE(testing::PumpUntil([this] { return !testing::WindowRegionBox(target_).has_value(); }, 3000))
+        << "round " << round << ": the minimised window keeps its caption clipped";
+    // Its caption's middle shows the caption, not the desktop behind it as
+    // it shows beside the bar.
+    const RECT bar = testing::WindowRect(target_);
+    const POINT middle{(bar.left + bar.right) / 2, bar.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
+    const POINT beside{bar.right + 20, middle.y};
+    EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixel(middle) != ScreenPixel(beside); }, 3000))
+        << "round " << round << ": the small title bar does not show";
+    ShowWindow(target_, SW_RESTORE);
+    ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 6000)) << round;
+    ASSERT_TRUE(FrameFollowed());
+    testing::PumpFor(200);
+  }
 }
 
 }  // namespace

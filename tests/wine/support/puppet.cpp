@@ -2,6 +2,9 @@
 // window as its command line says and runs a message loop.
 //   puppet.exe --title T [--class C] [--style HEX] [--exstyle HEX]
 //              [--rect X Y W H] [--child] [--hidden] [--show-on EVENT]
+//              [--edit]
+// --edit fills the window with an edit box that takes the keyboard whenever
+// the window does, so that a test can type into it and read the text back.
 // --show-on keeps the window hidden until the named event is set, so that a
 // test can have several programs show their windows at the same moment.
 // The kSelfSend message makes the window send itself a message from its own
@@ -27,6 +30,8 @@ LRESULT PostedPaints = 0;
 // message loop, so that the program counts as idle to whoever started it.
 HANDLE ShowGate = nullptr;
 HWND GatedWindow = nullptr;
+
+HWND EditBox = nullptr;
 
 LRESULT LongestTitleCallUs = -1;
 std::vector<LONGLONG> TitleCallsUs;
@@ -119,6 +124,12 @@ LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
     case clarivex::testing::kDestroySelf:
       DestroyWindow(window);
       return 0;
+    case WM_SETFOCUS:
+      if (EditBox && GetParent(EditBox) == window) SetFocus(EditBox);
+      return 0;
+    case WM_SIZE:
+      if (EditBox && GetParent(EditBox) == window) MoveWindow(EditBox, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+      return 0;
     case WM_DESTROY:
       if (!GetParent(window)) PostQuitMessage(0);
       return 0;
@@ -135,7 +146,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   DWORD style = WS_OVERLAPPEDWINDOW;
   DWORD exStyle = 0;
   int x = 100, y = 100, w = 300, h = 200;
-  bool child = false, hidden = false;
+  bool child = false, hidden = false, edit = false;
   std::string showOn;
   for (int i = 1; i < __argc; ++i) {
     const std::string arg = __argv[i];
@@ -152,6 +163,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     } else if (arg == "--child") child = true;
     else if (arg == "--hidden") hidden = true;
     else if (arg == "--show-on") showOn = next();
+    else if (arg == "--edit") edit = true;
   }
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
@@ -169,6 +181,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The child carries the requested style under a plain parent.
     CreateWindowExA(exStyle, className.c_str(), (title + " child").c_str(), style | WS_CHILD | WS_VISIBLE, 10, 10,
                     w / 2, h / 2, top, nullptr, instance, nullptr);
+  }
+  if (edit) {
+    RECT client{};
+    GetClientRect(top, &client);
+    EditBox = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, client.right, client.bottom,
+                              top, nullptr, instance, nullptr);
   }
   const clarivex::UniqueKernelHandle gate(showOn.empty() ? nullptr
                                                          : CreateEventA(nullptr, TRUE, FALSE, showOn.c_str()));
