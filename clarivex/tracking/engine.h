@@ -86,6 +86,9 @@ class ClarivexWM {
   // be built any more although events keep arriving until the hook is off.
   bool FramesRemoved_ = false;
   PendingEvents Pending_;
+  // The windows open at a start or a resume were queued for adoption: once
+  // the queue is empty, the display shows the whole window list's order.
+  bool ShowStackingWhenQueueEmpty_ = false;
   std::uint32_t RefreshPass_ = 0;
   // Maintenance passes since the hook last reported an event (saturating).
   std::uint32_t PassesSinceEvent_ = 0;

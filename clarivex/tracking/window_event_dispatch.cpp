@@ -48,9 +48,10 @@ void ClarivexWM::AdoptOpenWindows() {
   for (HWND window : windows) {
     if (!IsIconic(window)) Pending_.Push(reinterpret_cast<std::uintptr_t>(window), EV_SHOW);
   }
+  // Once these are handled (now, or after the event on the stack), the
+  // display is brought in line with the window list.
+  ShowStackingWhenQueueEmpty_ = true;
   if (!Busy) HandleQueuedEvents();
-  ShowWholeStackingOnWineDisplay();
-  for (const auto& frame : Frames) frame->Arrange(false);
 }
 
 void ClarivexWM::HandleQueuedEvents() {
@@ -58,8 +59,15 @@ void ClarivexWM::HandleQueuedEvents() {
   const ScopeExit clearBusy([this] { Busy = false; });
   // An exception ends the handling; what is still queued waits for the next
   // event.
-  while (const std::optional<PendingEvents::Event> event = Pending_.Pop())
-    HandleEvent(reinterpret_cast<HWND>(event->window), event->code);
+  for (;;) {
+    while (const std::optional<PendingEvents::Event> event = Pending_.Pop())
+      HandleEvent(reinterpret_cast<HWND>(event->window), event->code);
+    if (!ShowStackingWhenQueueEmpty_) break;
+    // Events that arrive meanwhile are handled in the next round.
+    ShowStackingWhenQueueEmpty_ = false;
+    ShowWholeStackingOnWineDisplay();
+    for (std::size_t i = 0; i < Frames.size(); ++i) Frames[i]->Arrange(false);
+  }
 }
 
 void ClarivexWM::HandleEvent(HWND target, long event) {

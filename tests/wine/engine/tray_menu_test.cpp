@@ -11,9 +11,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "clarivex_session.h"
 #include "common/win_handles.h"
+#include "glass/strip_layout.h"
 #include "wine_test_support.h"
 
 namespace clarivex {
@@ -353,6 +355,84 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   PostMessageA(testing::FindChild(dialog, "Button", "Quit"), BM_CLICK, 0, 0);
   EXPECT_TRUE(testing::PumpUntil([&] { return WaitForSingleObject(restartedProcess.get(), 0) == WAIT_OBJECT_0; }, 10000))
       << "the restarted Clarivex did not end";
+}
+
+// Framing never changes the order of the user's windows, and every frame
+// lies directly under its own window on the screen: three overlapping
+// windows open before the start, checked after it, after Pause and Resume
+// and after a new start.
+TEST_F(TrayMenuTest, FramingKeepsTheOrderOfOpenWindowsWithEveryFrameUnderItsOwnWindow) {
+  // Opened back to front; the one in front is the active one.
+  auto back = StartPuppet("OrderBack", "150 250 460 300");
+  HWND a = PuppetWindow(*back, "OrderBack");
+  auto middle = StartPuppet("OrderMiddle", "250 310 460 300");
+  HWND b = PuppetWindow(*middle, "OrderMiddle");
+  auto front = StartPuppet("OrderFront", "350 370 460 300");
+  HWND c = PuppetWindow(*front, "OrderFront");
+  ASSERT_TRUE(a && b && c);
+  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == c; }, 5000));
+
+  // Inside the front window's client area, where the side and bottom strips
+  // of the two windows behind it lie (below the welcome notice in the middle
+  // of the screen and its frame): the screen must show the front window.
+  const glass::LayoutTable layout = glass::StripLayoutFor(
+      glass::CaptionHeightOf(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE)));
+  const auto stripOf = [&](HWND window, int strip) {
+    const RECT r = testing::WindowRect(window);
+    return glass::StripPlacement(strip, glass::ScreenRect{r.left, r.top, r.right, r.bottom},
+                                 layout[static_cast<std::size_t>(strip)]);
+  };
+  const glass::Placement aRight = stripOf(a, glass::kRightStrip), bRight = stripOf(b, glass::kRightStrip);
+  const glass::Placement aBottom = stripOf(a, glass::kBottomStrip), bBottom = stripOf(b, glass::kBottomStrip);
+  const std::vector<POINT> probes = {{aRight.left + aRight.width / 2, 500},
+                                     {bRight.left + bRight.width / 2, 520},
+                                     {400, aBottom.top + aBottom.height / 2},
+                                     {500, bBottom.top + bBottom.height / 2}};
+  const RECT frontClient = testing::ClientRectOnScreen(c);
+  for (const POINT& p : probes) ASSERT_TRUE(PtInRect(&frontClient, p)) << p.x << ", " << p.y;
+  const auto topDownIndex = [](HWND window) {
+    int index = 0;
+    for (HWND w = GetTopWindow(nullptr); w && w != window; w = GetWindow(w, GW_HWNDNEXT)) ++index;
+    return index;
+  };
+  std::string seen;
+  const auto rightOnScreen = [&] {
+    seen.clear();
+    if (!(topDownIndex(c) < topDownIndex(b) && topDownIndex(b) < topDownIndex(a))) {
+      seen = "the windows' order changed";
+      return false;
+    }
+    WindowDc screen(nullptr);
+    for (const POINT& p : probes) {
+      const COLORREF colour = GetPixel(screen.get(), p.x, p.y);
+      if (colour != GetSysColor(COLOR_WINDOW)) {
+        seen = "the front window's client area shows another window's glass at " + std::to_string(p.x) + ", " +
+               std::to_string(p.y);
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto framed = [&] { return Clipped(a) && Clipped(b) && Clipped(c); };
+
+  {
+    ClarivexSession session(folder_);
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(testing::PumpUntil(framed, 8000));
+    EXPECT_TRUE(testing::PumpUntil(rightOnScreen, 5000)) << "after the start: " << seen;
+
+    ASSERT_TRUE(ChooseFromTrayMenu(session, 'p'));
+    ASSERT_TRUE(testing::PumpUntil([&] { return !Clipped(a) && !Clipped(b) && !Clipped(c); }, 12000));
+    ASSERT_TRUE(ChooseFromTrayMenu(session, 'r'));
+    ASSERT_TRUE(testing::PumpUntil(framed, 8000));
+    EXPECT_TRUE(testing::PumpUntil(rightOnScreen, 5000)) << "after Pause and Resume: " << seen;
+    EXPECT_TRUE(session.Quit(8000));
+  }
+  ClarivexSession again(folder_);
+  ASSERT_TRUE(again.Started());
+  ASSERT_TRUE(testing::PumpUntil(framed, 8000));
+  EXPECT_TRUE(testing::PumpUntil(rightOnScreen, 5000)) << "after a new start: " << seen;
+  EXPECT_TRUE(again.Quit(8000));
 }
 
 }  // namespace
