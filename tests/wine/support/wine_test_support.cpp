@@ -17,6 +17,11 @@ ChildProcess::ChildProcess(const std::string& commandLine, const std::string& wo
   mutableLine.push_back('\0');
   if (CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                      workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &info)) {
+    // Wine starts a Unix program (xdotool's shell) without a process of its
+    // own: no process handle, and the other fields hold leftovers, not
+    // handles of ours. Closing the "thread handle" there once closed this
+    // process's cached registry root, and every later registry read failed.
+    if (!info.hProcess) return;
     process_.reset(info.hProcess);
     CloseHandle(info.hThread);
     id_ = info.dwProcessId;
