@@ -4,11 +4,12 @@
 # harnesses under Wine (dispatch, maintenance pass, strip update), the
 # converter against ImageMagick, the idle CPU of the main program with the X
 # server and the Wine server it keeps busy, resident size with 20 frames at
-# 1920 x 1080, and a soak of 500 windows. Nothing here passes or fails on a
-# figure.
-#   bash tools/bench.sh [--quick] [--only native|harness|converter|idle|soak]...
+# 1920 x 1080, and a soak of 500 windows; what a decorated program pays for
+# moving, repainting and retitling its own window, and how soon its frame
+# follows it. Nothing here passes or fails on a figure.
+#   bash tools/bench.sh [--quick] [--only native|harness|follow|converter|idle|soak]...
 #                       [--win64-build DIR]
-#   --quick: 60 soak windows, 20 s idle, 5 converter pairs
+#   --quick: 60 soak windows, 20 s idle, 5 converter pairs, 1 follow round
 #   --win64-build: measure the Windows programs of another win64 build folder
 #     (its bin/ and its installed testdist/), without building anything
 set -euo pipefail
@@ -23,7 +24,7 @@ while (($#)); do
     --quick) quick=1 ;;
     --only) only+=("$2"); shift ;;
     --win64-build) win64=$(cd "$2" && pwd); prebuilt=1; shift ;;
-    *) echo "usage: bash tools/bench.sh [--quick] [--only native|harness|converter|idle|soak]... [--win64-build DIR]" >&2
+    *) echo "usage: bash tools/bench.sh [--quick] [--only native|harness|follow|converter|idle|soak]... [--win64-build DIR]" >&2
        exit 2 ;;
   esac
   shift
@@ -49,7 +50,7 @@ if wanted native && ((!prebuilt)); then
   done
 fi
 
-wanted harness || wanted converter || wanted idle || wanted soak || exit 0
+wanted harness || wanted follow || wanted converter || wanted idle || wanted soak || exit 0
 
 echo "== Windows side under Wine"
 source tools/wine-session.sh
@@ -105,6 +106,17 @@ if wanted harness; then
   run engine_harness.exe pass
   run strip_update_bench.exe
   run hook_thread_bench.exe
+fi
+
+if wanted follow; then
+  # A program (puppet.exe) moves its own window 60 times at 60 Hz, repainting
+  # it and retitling it at each step, without Clarivex and then decorated by
+  # clarivex.exe of the installed folder: the median cost of each of its
+  # calls, and when the frame's caption strip, read through the window list
+  # by the harness's own process, is at the window's new place.
+  rounds=3; ((quick)) && rounds=1
+  (cd "$bin" && $wine follow_harness.exe "$rounds" </dev/null >"$out" 2>&1) || echo "follow_harness: the frame did not follow every move"
+  grep -v '^wine:' "$out"
 fi
 
 if wanted converter; then

@@ -10,10 +10,12 @@
 // The kSelfSend message makes the window send itself a message from its own
 // thread, so that a test can have the hook see exact parameters, including a
 // WINDOWPOS that must live in the window's own process. Further messages of
-// puppet_protocol.h make it hang for a while or change its title in a loop.
+// puppet_protocol.h make it hang for a while, change its title in a loop, or
+// move, repaint and retitle itself at 60 Hz as an animated program does.
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -56,6 +58,58 @@ void ChangeTitle(HWND window, int times) {
     TitleCallsUs.push_back(took);
   }
   LongestTitleCallUs = static_cast<LRESULT>(longest);
+}
+
+// kAnimate: what each step recorded (the kAnimationFigure columns).
+std::vector<std::array<LONGLONG, 4>> AnimationFigures;
+bool Animating = false;
+bool QuitDuringAnimation = false;
+
+bool Handle(MSG& msg);
+
+// Handles whatever has arrived until `untilUs`, then returns.
+void HandleMessagesUntil(LONGLONG untilUs) {
+  for (LONGLONG now = MicrosecondsNow(); now < untilUs; now = MicrosecondsNow()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>((untilUs - now + 999) / 1000), QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        QuitDuringAnimation = true;
+        return;
+      }
+      Handle(msg);
+    }
+  }
+}
+
+void Animate(HWND window, int steps) {
+  Animating = true;
+  AnimationFigures.clear();
+  RECT start{};
+  GetWindowRect(window, &start);
+  constexpr LONGLONG kRefreshUs = 1000000 / 60;
+  LONGLONG due = MicrosecondsNow();
+  for (int i = 1; i <= steps && !QuitDuringAnimation; ++i) {
+    const int offset = i * clarivex::testing::kAnimationStep;
+    const std::string title = "Frame " + std::to_string(i);
+    std::array<LONGLONG, 4> figures{};
+    figures[clarivex::testing::kStepStart] = MicrosecondsNow();
+    SetWindowPos(window, nullptr, start.left + offset, start.top + offset, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const LONGLONG moved = MicrosecondsNow();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const LONGLONG repainted = MicrosecondsNow();
+    SetWindowTextA(window, title.c_str());
+    const LONGLONG retitled = MicrosecondsNow();
+    figures[clarivex::testing::kMoveCall] = moved - figures[clarivex::testing::kStepStart];
+    figures[clarivex::testing::kRepaintCall] = repainted - moved;
+    figures[clarivex::testing::kTitleCall] = retitled - repainted;
+    AnimationFigures.push_back(figures);
+    due += kRefreshUs;
+    HandleMessagesUntil(due);
+  }
+  Animating = false;
+  if (QuitDuringAnimation) PostQuitMessage(0);
 }
 
 // Handles one message; false once WM_QUIT has come.
@@ -121,6 +175,15 @@ LRESULT CALLBACK PuppetProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
       const LONGLONG thresholdUs = static_cast<LONGLONG>(wParam) * 1000;
       return std::count_if(TitleCallsUs.begin(), TitleCallsUs.end(), [&](LONGLONG us) { return us >= thresholdUs; });
     }
+    case clarivex::testing::kAnimate:
+      // Not nested in itself: a second request while one runs is ignored.
+      if (!Animating) Animate(window, static_cast<int>(wParam));
+      return 0;
+    case clarivex::testing::kAnimationSteps:
+      return Animating ? -1 : static_cast<LRESULT>(AnimationFigures.size());
+    case clarivex::testing::kAnimationFigure:
+      if (wParam >= AnimationFigures.size() || lParam < 0 || lParam > 3) return -1;
+      return static_cast<LRESULT>(AnimationFigures[wParam][static_cast<std::size_t>(lParam)]);
     case clarivex::testing::kDestroySelf:
       DestroyWindow(window);
       return 0;
