@@ -572,6 +572,26 @@ std::string Differences(const std::vector<COLORREF>& a, const std::vector<COLORR
   return std::to_string(count) + " of " + std::to_string(a.size()) + " pixels differ" + first;
 }
 
+// Two overlapping windows of other programs, both decorated: one behind, at
+// the upper left, and one in front of it.
+struct BackAndFront {
+  explicit BackAndFront(const std::string& name)
+      : back(name + "Back", 150, 150, 400, 300), front(name + "Front", 420, 260, 400, 300) {}
+  bool Decorated() const {
+    if (!back.window || !front.window) return false;
+    for (HWND w : {back.window, front.window}) {
+      if (!testing::PumpUntil([&] { return testing::WindowRegionBox(w).has_value(); }, 6000)) return false;
+    }
+    return true;
+  }
+  // Where a click makes the front window the active one.
+  POINT InFront() const {
+    const RECT f = testing::WindowRect(front.window);
+    return POINT{f.right - 40, f.bottom - 40};
+  }
+  TypingWindow back, front;
+};
+
 COLORREF ScreenPixel(POINT p) {
   WindowDc screen(nullptr);
   return GetPixel(screen.get(), p.x, p.y);
@@ -583,12 +603,9 @@ COLORREF ScreenPixel(POINT p) {
 // delivers the keys to it depends on the two programs' clocks: see
 // wine_focus.h. Typed by hand it reached the window every time.)
 TEST_F(FrameMouseTest, AClickOnAnyPartOfABackgroundWindowsFrameGivesItTheKeyboard) {
-  TypingWindow back("TypeBack", 150, 150, 400, 300);
-  TypingWindow front("TypeFront", 420, 260, 400, 300);
-  ASSERT_TRUE(back.window && front.window);
-  for (HWND w : {back.window, front.window})
-    ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(w).has_value(); }, 6000));
-  const RECT b = testing::WindowRect(back.window);
+  const BackAndFront windows("Type");
+  ASSERT_TRUE(windows.Decorated());
+  const RECT b = testing::WindowRect(windows.back.window);
   struct Case {
     const char* what;
     POINT at;  // on the back window's glass, where the front window does not cover it
@@ -607,11 +624,10 @@ TEST_F(FrameMouseTest, AClickOnAnyPartOfABackgroundWindowsFrameGivesItTheKeyboar
   };
   for (const Case& c : cases) {
     // The front window is the active one, with the keyboard.
-    const RECT f = testing::WindowRect(front.window);
-    ClickAt(POINT{f.right - 40, f.bottom - 40});
-    ASSERT_TRUE(testing::PumpUntil([&] { return hasTheKeyboard(front); }, 5000)) << c.what;
+    ClickAt(windows.InFront());
+    ASSERT_TRUE(testing::PumpUntil([&] { return hasTheKeyboard(windows.front); }, 5000)) << c.what;
     ClickAt(c.at);
-    EXPECT_TRUE(testing::PumpUntil([&] { return hasTheKeyboard(back); }, 5000))
+    EXPECT_TRUE(testing::PumpUntil([&] { return hasTheKeyboard(windows.back); }, 5000))
         << c.what << ": the window did not come forward with the keyboard";
   }
 }
@@ -622,28 +638,25 @@ TEST_F(FrameMouseTest, AClickOnAnyPartOfABackgroundWindowsFrameGivesItTheKeyboar
 // the keyboard too depends on the two programs' clocks under Wine: see
 // wine_focus.h.)
 TEST_F(FrameMouseTest, ARightClickOnABackgroundCaptionBringsItForwardAndOpensItsMenuOverIt) {
-  TypingWindow back("MenuBack", 150, 150, 400, 300);
-  TypingWindow front("MenuFront", 420, 260, 400, 300);
-  ASSERT_TRUE(back.window && front.window);
-  for (HWND w : {back.window, front.window})
-    ASSERT_TRUE(testing::PumpUntil([&] { return testing::WindowRegionBox(w).has_value(); }, 6000));
-  const RECT f = testing::WindowRect(front.window);
-  ClickAt(POINT{f.right - 40, f.bottom - 40});
-  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == front.window; }, 5000));
+  const BackAndFront windows("Menu");
+  ASSERT_TRUE(windows.Decorated());
+  const HWND back = windows.back.window;
+  ClickAt(windows.InFront());
+  ASSERT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == windows.front.window; }, 5000));
 
-  const RECT b = testing::WindowRect(back.window);
+  const RECT b = testing::WindowRect(back);
   const HWND menu = OpenWindowMenuAt(POINT{b.left + 150, b.top + CaptionHeight() - 40 + 25});
   ASSERT_NE(menu, nullptr) << "no window menu";
   // The menu is the top window where it shows, over the window it belongs to.
   const RECT m = testing::WindowRect(menu);
   const POINT inside{(m.left + m.right) / 2, (m.top + m.bottom) / 2};
   EXPECT_EQ(WindowFromPoint(inside), menu) << "the menu lies under another window";
-  for (HWND w = GetWindow(back.window, GW_HWNDPREV); w != menu; w = GetWindow(w, GW_HWNDPREV)) {
+  for (HWND w = GetWindow(back, GW_HWNDPREV); w != menu; w = GetWindow(w, GW_HWNDPREV)) {
     ASSERT_NE(w, nullptr) << "the menu lies below its window";
   }
   XdoTool("key Escape");
   EXPECT_TRUE(testing::PumpUntil([&] { return !IsWindowVisible(menu); }, 3000)) << "Escape did not close the menu";
-  EXPECT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == back.window; }, 3000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return GetForegroundWindow() == back; }, 3000))
       << "the window is not the active one after its menu";
 }
 
