@@ -55,6 +55,10 @@ class TSaveQuestion : public forms::TForm {
  private:
   void Answer(SaveAnswer answer) {
     answer_ = answer;
+    // The editor takes input again before the question goes: hiding the
+    // active window while its owner is still disabled would let the system
+    // activate another program's window instead of the editor.
+    EnableWindow(GetWindow(Handle(), GW_OWNER), TRUE);
     Hide();
   }
 
