@@ -5,6 +5,10 @@
 
 namespace clarivex {
 
+namespace {
+
+// For a thread of another program: a posted message and two bounded sends,
+// the second of which it answers only after it took the posted one.
 void LetWineFocusFollow(HWND window) {
   if (!RunningUnderWine() || !IsWindow(window)) return;
   if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
@@ -20,6 +24,8 @@ void LetWineFocusFollow(HWND window) {
   SendToTargetBounded(window, WM_NULL, 0, 0, nullptr);
   SendToTargetBounded(window, WM_NULL, 0, 0, nullptr);
 }
+
+}  // namespace
 
 void HandForegroundTo(HWND window) {
   LetWineFocusFollow(window);

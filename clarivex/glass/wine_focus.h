@@ -22,13 +22,9 @@
 
 namespace clarivex {
 
-// Under Wine, makes the thread of `window` take a message from its queue
-// now, so that it is activated with a current time (for a thread of another
-// program: a posted message and two bounded sends, the second of which it
-// answers only after it took the posted one).
-void LetWineFocusFollow(HWND window);
-
-// SetForegroundWindow, with the keyboard too under Wine.
+// SetForegroundWindow, with the keyboard too under Wine: there the window's
+// thread first takes a message from its queue, so that it is activated with
+// a current time.
 void HandForegroundTo(HWND window);
 
 }  // namespace clarivex
