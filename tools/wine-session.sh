@@ -3,6 +3,9 @@
 # and stops both when the sourcing shell exits.
 #   wine_session_start PREFIX_DIR [--keep-display]
 # Exports DISPLAY, WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES.
+#   wine_prefix_at_dpi DPI PREFIX_DIR
+# Makes (or reuses) a second prefix whose desktop runs at DPI dots per inch,
+# with a persistent server of its own; the caller's WINEPREFIX is kept.
 
 wine_session_free_display() {
   local n
@@ -30,15 +33,41 @@ wine_session_start() {
   # service processes inherit the callers' output pipes and ctest never ends.
   wineserver -p
   /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
-  if ((fresh)); then
-    # Without a window manager, Wine's managed mode makes every hide of the
-    # active window wait for 2 s; unmanaged windows answer at once.
-    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
-    # Wine's own fonts are only used from the prefix's Fonts folder.
-    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-  fi
+  ((fresh)) && wine_session_settle_prefix
   trap wine_session_stop EXIT
+}
+
+# The settings every test prefix gets once, in the prefix of WINEPREFIX.
+wine_session_settle_prefix() {
+  # Without a window manager, Wine's managed mode makes every hide of the
+  # active window wait for 2 s; unmanaged windows answer at once.
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  # Wine's own fonts are only used from the prefix's Fonts folder.
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+}
+
+# Wine reads the desktop's dots per inch when its server starts: the server
+# of the prefix is restarted after the value is written, and left running
+# (persistent) for the programs started in it. `WINEPREFIX=PREFIX_DIR
+# wineserver -k` ends it.
+wine_prefix_at_dpi() {
+  local dpi="$1" prefix="$2"
+  (
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$prefix"
+    local fresh=0
+    [[ -f "$WINEPREFIX/system.reg" ]] || fresh=1
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+    ((fresh)) && wine_session_settle_prefix
+    /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+      </dev/null >/dev/null 2>&1
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p
+    /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+  )
 }
 
 wine_session_stop() {
