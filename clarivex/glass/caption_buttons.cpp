@@ -2,17 +2,17 @@
 
 namespace clarivex::glass {
 
-std::array<CaptionButton, kButtonCount> InitialCaptionButtons() {
+std::array<CaptionButton, kButtonCount> InitialCaptionButtons(const FrameGeometry& g) {
   std::array<CaptionButton, kButtonCount> buttons;
-  for (int i = 0; i < 3; ++i) {
-    const ButtonGeometry& g = kCaptionButtons[static_cast<std::size_t>(i)];
-    CaptionButton& b = buttons[static_cast<std::size_t>(i)];
-    b.Left = g.left;
-    b.Top = g.top;
-    b.Width = g.width;
-    b.Height = g.height;
-  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) PlaceButton(buttons[i], g.buttons[i]);
   return buttons;
+}
+
+void PlaceButton(CaptionButton& button, const ButtonGeometry& at) {
+  button.Left = at.left;
+  button.Top = at.top;
+  button.Width = at.width;
+  button.Height = at.height;
 }
 
 int ButtonSpriteRow(int state, bool active) {
@@ -42,8 +42,8 @@ int DrawButtonSprites(PixelView strip, std::array<CaptionButton, kButtonCount>& 
 }
 
 Placement GlowPlacement(const CaptionButton& button, int stripLeft, int stripTop,
-                        int glowWidth, int glowHeight) {
-  return Placement{button.StripLeft() + stripLeft - 6, button.Top + stripTop - 5, glowWidth,
+                        int glowWidth, int glowHeight, const FrameGeometry& g) {
+  return Placement{button.StripLeft() + stripLeft - g.glowReachX, button.Top + stripTop - g.glowReachY, glowWidth,
                    glowHeight};
 }
 

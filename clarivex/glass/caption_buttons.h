@@ -30,13 +30,16 @@ struct CaptionButton {
   int StripLeft() const { return StripWidth + Left; }
 };
 
-// Close, minimise, maximise: geometry from the table, normal and enabled.
-std::array<CaptionButton, kButtonCount> InitialCaptionButtons();
+// Close, minimise, maximise: geometry from `g`, normal and enabled.
+std::array<CaptionButton, kButtonCount> InitialCaptionButtons(const FrameGeometry& g = kGeometry96);
 
 // The sprite frame for a state: a normal button shows frame 0 when the target
 // is active and the inactive frame 3 otherwise; hot, pressed and inactive show
 // frames 1, 2 and 3 either way. An unknown state draws like a normal one.
 int ButtonSpriteRow(int state, bool active);
+
+// Gives a button the place and size of `at`; its state stays.
+void PlaceButton(CaptionButton& button, const ButtonGeometry& at);
 
 // Draws every enabled button of 0..2 from its sprite (sprites in the same
 // order) into the caption strip bitmap and records the strip width in it. A
@@ -49,8 +52,8 @@ int DrawButtonSprites(PixelView strip, std::array<CaptionButton, kButtonCount>& 
 
 // The glow window's screen rectangle for a button of a caption strip whose
 // window lies at (stripLeft, stripTop); glowWidth x glowHeight is the size of
-// the button's glow image.
+// the button's glow image, which reaches past the button as `g` says.
 Placement GlowPlacement(const CaptionButton& button, int stripLeft, int stripTop,
-                        int glowWidth, int glowHeight);
+                        int glowWidth, int glowHeight, const FrameGeometry& g = kGeometry96);
 
 }  // namespace clarivex::glass

@@ -36,9 +36,11 @@ struct CaptionComposition {
 
 // Composes the caption strip bitmap (sized by StripBitmapSize) of a w x h
 // strip window: the tiles, the enabled buttons by state and activity, and the
-// title fitted before the minimise button at (kTitleX, kTitleY) with its glow.
+// title fitted before the minimise button at the title's place with its
+// glow, all as `g` measures them (the skin's geometry).
 CaptionComposition ComposeCaptionStrip(PixelView bitmap, int w, int h, const CaptionSkin& skin,
                                        std::array<CaptionButton, kButtonCount>& buttons, bool active,
-                                       std::string_view title, CaptionText& text);
+                                       std::string_view title, CaptionText& text,
+                                       const FrameGeometry& g = kGeometry96);
 
 }  // namespace clarivex::glass

@@ -10,15 +10,16 @@ namespace {
 constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-bool Fits(int tw, int x, int limit) { return tw + x + 5 < limit; }
+bool Fits(int tw, int x, int limit, int margin) { return tw + x + margin < limit; }
 
 }  // namespace
 
-TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure, std::string_view ellipsis) {
+TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& measure, std::string_view ellipsis,
+                  int margin) {
   TitleFit fit;
   if (text.empty()) return fit;
   fit.width = measure(text);
-  if (Fits(fit.width, x, limit)) {
+  if (Fits(fit.width, x, limit, margin)) {
     fit.drawn = true;
     fit.shown = std::string(text);
     return fit;
@@ -26,7 +27,7 @@ TitleFit FitTitle(std::string_view text, int x, int limit, const TextWidth& meas
   for (std::size_t n = text.size(); n-- > 0;) {
     fit.shown = std::string(text.substr(0, n)) + std::string(ellipsis);
     fit.width = measure(fit.shown);
-    if (Fits(fit.width, x, limit)) {
+    if (Fits(fit.width, x, limit, margin)) {
       fit.drawn = true;
       return fit;
     }
@@ -38,12 +39,15 @@ std::string_view EllipsisOf(unsigned codePage) {
   return codePage >= 1250 && codePage <= 1258 ? std::string_view("\x85") : std::string_view("...");
 }
 
-void DrawTitleGlow(PixelView strip, PixelView textGlow, int x, int y, int tw) {
-  if (tw <= 13) return;
+void DrawTitleGlow(PixelView strip, PixelView textGlow, int x, int y, int tw, const TitleGlowGeometry& t) {
+  if (tw <= t.minTitleWidth) return;
   const int hg = textGlow.height;
-  for (int k = 0; k < tw - 6; k += 13) CopyPixels(strip, x + k, y - 3, textGlow, 18, 0, 14, hg);
-  CopyPixels(strip, x - 12, y - 3, textGlow, 0, 0, 15, hg);
-  CopyPixels(strip, x + tw - 6, y - 3, textGlow, 48, 0, 14, hg);
+  const int top = y - t.rise;
+  for (int k = 0; k < tw - t.rightCapInset; k += t.step) {
+    CopyPixels(strip, x + k, top, textGlow, t.middleLeft, 0, t.middleWidth, hg);
+  }
+  CopyPixels(strip, x - t.leftCapReach, top, textGlow, 0, 0, t.leftCapWidth, hg);
+  CopyPixels(strip, x + tw - t.rightCapInset, top, textGlow, t.rightCapLeft, 0, t.rightCapWidth, hg);
 }
 
 void CopyTextPixels(PixelView strip, PixelView text, int x, int y, int tw, int th) {
@@ -59,15 +63,15 @@ void CopyTextPixels(PixelView strip, PixelView text, int x, int y, int tw, int t
   }
 }
 
-void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite, int y) {
-  const int rows = std::min({kIconSize, iconImage.height, iconWhite.height});
-  const int cols = std::min({kIconSize, iconImage.width, iconWhite.width});
+void CopyIconPixels(PixelView strip, PixelView iconImage, PixelView iconWhite, int y, int x, int size) {
+  const int rows = std::min({size, iconImage.height, iconWhite.height});
+  const int cols = std::min({size, iconImage.width, iconWhite.width});
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      if (!Contains(strip, kIconX + c, y + r)) continue;
+      if (!Contains(strip, x + c, y + r)) continue;
       const std::uint32_t image = PixelAt(iconImage, c, r) & kColourBits;
       if (image == (PixelAt(iconWhite, c, r) & kColourBits)) {
-        PixelAt(strip, kIconX + c, y + r) = image | kOpaque;
+        PixelAt(strip, x + c, y + r) = image | kOpaque;
       }
     }
   }

@@ -73,15 +73,16 @@ GripCursor CursorOf(Grip grip) {
   return GripCursor::Arrow;
 }
 
-Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect) {
-  const bool nearLeft = screen.x < rect.left + kCornerReach;
-  const bool nearRight = screen.x >= rect.right - kCornerReach;
-  const bool nearTop = screen.y < rect.top + kCornerReach;
-  const bool nearBottom = screen.y >= rect.bottom - kCornerReach;
+Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect, const BorderReach& reach) {
+  const int corner = reach.cornerReach;
+  const bool nearLeft = screen.x < rect.left + corner;
+  const bool nearRight = screen.x >= rect.right - corner;
+  const bool nearTop = screen.y < rect.top + corner;
+  const bool nearBottom = screen.y >= rect.bottom - corner;
   GripEdges e;
   switch (strip) {
     case kCaptionStrip:
-      if (at.y < kTopBandEnd) {
+      if (at.y < reach.topBandEnd) {
         e = {nearLeft, true, nearRight, false};
       } else if (screen.x < rect.left || screen.x >= rect.right) {
         // Beside the target the caption is the border of its upper corners.
@@ -98,12 +99,13 @@ Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect) {
   return GripOfEdges(e);
 }
 
-Grip FrameInteraction::GripAt(int strip, Point at, Point screen, const TargetFacts& target) {
+Grip FrameInteraction::GripAt(int strip, Point at, Point screen, const TargetFacts& target,
+                              const BorderReach& reach) {
   if (!target.sizable || target.maximised) {
     // A maximised window stays where it is; a fixed-size one only moves.
     return strip == kCaptionStrip && !target.maximised ? Grip::Move : Grip::None;
   }
-  return BorderGripAt(strip, at, screen, target.rect);
+  return BorderGripAt(strip, at, screen, target.rect, reach);
 }
 
 int ButtonAt(const std::array<CaptionButton, kButtonCount>& buttons, Point strip) {
@@ -158,7 +160,7 @@ FrameInteraction::Outcome FrameInteraction::Press(int strip, Point at, Point scr
       return out;
     }
   }
-  grip_ = GripAt(strip, at, screen, target);
+  grip_ = GripAt(strip, at, screen, target, reach_);
   if (grip_ != Grip::None) {
     press_ = screen;
     atPress_ = target.rect;

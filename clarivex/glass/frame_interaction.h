@@ -50,16 +50,22 @@ GripCursor CursorOf(Grip grip);
 // What a release or a double click asks the target to do.
 enum class FrameCommand { None, Close, Minimise, Maximise, Restore };
 
-// The rows from the caption strip's top that resize the target instead of
-// moving it: the shadow and the glass's first rows, so that the band lies
-// where the user sees the caption's upper edge. Seven rows of glass, down to
-// the icon's top: a band nearly as easy to hit as the side and bottom
-// borders, whose glass shows 11 pixels wide.
-constexpr int kTopBandEnd = kCaptionGlassTop + 7;
-
-// How far from a corner of the target, along either edge, a press on the
-// border takes hold of the corner: both edges move, as a native corner does.
-constexpr int kCornerReach = 24;
+// The mouse areas of the border at one density.
+struct BorderReach {
+  // The rows from the caption strip's top that resize the target instead of
+  // moving it: the shadow and the glass's first rows, so that the band lies
+  // where the user sees the caption's upper edge. Seven rows of glass, down
+  // to the icon's top: a band nearly as easy to hit as the side and bottom
+  // borders, whose glass shows 11 pixels wide (at 96 dpi).
+  int topBandEnd;
+  // How far from a corner of the target, along either edge, a press on the
+  // border takes hold of the corner: both edges move, as a native corner does.
+  int cornerReach;
+};
+constexpr BorderReach BorderReachOf(const FrameGeometry& g) { return BorderReach{g.topBandEnd, g.cornerReach}; }
+constexpr BorderReach kReach96 = BorderReachOf(kGeometry96);
+constexpr int kTopBandEnd = kReach96.topBandEnd;
+constexpr int kCornerReach = kReach96.cornerReach;
 
 // Panels 0-3 are the strips, 4-7 the backdrop below strip (tag - 4).
 constexpr int kFirstBackdropTag = 4;
@@ -83,7 +89,7 @@ struct TargetFacts {
 // that can be resized: an edge, a corner near the target's corners (the
 // caption's ends beside the target are its upper corners), or, in the
 // caption below its top band, the whole window to move.
-Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect);
+Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect, const BorderReach& reach = kReach96);
 
 // The target's rectangle while a grip is dragged from `press` to `now`,
 // starting from `atPress`. The edge opposite a resized one stays put, also
@@ -119,7 +125,11 @@ class FrameInteraction {
 
   // What a press at this point would take hold of (the caption buttons
   // excepted), for the pointer's shape while nothing is held.
-  static Grip GripAt(int strip, Point at, Point screen, const TargetFacts& target);
+  static Grip GripAt(int strip, Point at, Point screen, const TargetFacts& target,
+                     const BorderReach& reach = kReach96);
+  // The mouse areas of the frame's present density.
+  void SetReach(const BorderReach& reach) { reach_ = reach; }
+  const BorderReach& Reach() const { return reach_; }
 
   Grip Held() const { return grip_; }
   bool Dragging() const { return moved_; }
@@ -127,6 +137,7 @@ class FrameInteraction {
  private:
   Outcome DragTo(Point screen);
 
+  BorderReach reach_ = kReach96;
   Grip grip_ = Grip::None;
   int button_ = -1;
   Point press_{};

@@ -3,53 +3,60 @@
 namespace clarivex::glass {
 namespace {
 
-// `slice` at (x, y) for x = x0, x0 + dx, ... while x < w.
-void TileAcross(PixelView bitmap, PixelView skin, Slice slice, int x0, int dx, int w, int y) {
-  for (int x = x0; x < w; x += dx) PutSlice(bitmap, skin, slice, x, y);
-}
+// Lays one slice of the sheet as tiles.
+struct Tiler {
+  PixelView bitmap;
+  PixelView skin;
+  const FrameGeometry& g;
 
-// `slice` at (x, y) for y = y0, y0 + dy, ... while y < h.
-void TileDown(PixelView bitmap, PixelView skin, Slice slice, int x, int y0, int dy, int h) {
-  for (int y = y0; y < h; y += dy) PutSlice(bitmap, skin, slice, x, y);
-}
-
-// Both at once: every (x, y) of the two progressions.
-void TileArea(PixelView bitmap, PixelView skin, Slice slice, int x0, int dx, int w, int y0,
-              int dy, int h) {
-  for (int y = y0; y < h; y += dy) TileAcross(bitmap, skin, slice, x0, dx, w, y);
-}
+  int W(Slice s) const { return g.slices[s].Width(); }
+  int H(Slice s) const { return g.slices[s].Height(); }
+  void Put(Slice s, int x, int y) const { PutSlice(bitmap, skin, s, x, y, g); }
+  // `s` at (x, y) for x = x0, x0 + its width, ... while x < w.
+  void Across(Slice s, int x0, int w, int y) const {
+    for (int x = x0; x < w; x += W(s)) Put(s, x, y);
+  }
+  // `s` at (x, y) for y = y0, y0 + its height, ... while y < h.
+  void Down(Slice s, int x, int y0, int h) const {
+    for (int y = y0; y < h; y += H(s)) Put(s, x, y);
+  }
+  // Both at once: every (x, y) of the two progressions.
+  void Area(Slice s, int x0, int w, int h) const {
+    for (int y = 0; y < h; y += H(s)) Across(s, x0, w, y);
+  }
+};
 
 }  // namespace
 
-void PutSlice(PixelView bitmap, PixelView glassForm, Slice slice, int x, int y) {
-  const SliceRect& s = kSkinSlices[slice];
+void PutSlice(PixelView bitmap, PixelView glassForm, Slice slice, int x, int y, const FrameGeometry& g) {
+  const SliceRect& s = g.slices[slice];
   CopyPixels(bitmap, x, y, glassForm, s.left, s.top, s.Width(), s.Height());
 }
 
-void ComposeStripTiles(int index, PixelView bitmap, int w, int h, PixelView glassForm) {
-  const PixelView& skin = glassForm;
+void ComposeStripTiles(int index, PixelView bitmap, int w, int h, PixelView glassForm, const FrameGeometry& g) {
+  const Tiler t{bitmap, glassForm, g};
   switch (index) {
     case kCaptionStrip:
-      TileArea(bitmap, skin, CaptionFill, 0, 24, w, 0, 24, h);
-      TileAcross(bitmap, skin, CaptionTop, 0, 24, w, 0);
-      TileDown(bitmap, skin, CaptionLeft, 0, 0, 24, h);
-      TileDown(bitmap, skin, CaptionRight, w - 32, 0, 24, h);
-      PutSlice(bitmap, skin, CaptionTopLeft, 0, 0);
-      PutSlice(bitmap, skin, CaptionTopRight, w - 32, 0);
+      t.Area(CaptionFill, 0, w, h);
+      t.Across(CaptionTop, 0, w, 0);
+      t.Down(CaptionLeft, 0, 0, h);
+      t.Down(CaptionRight, w - t.W(CaptionRight), 0, h);
+      t.Put(CaptionTopLeft, 0, 0);
+      t.Put(CaptionTopRight, w - t.W(CaptionTopRight), 0);
       break;
     case kLeftStrip:
-      TileArea(bitmap, skin, LeftFill, 0, 16, w, 0, 16, h);
-      TileDown(bitmap, skin, LeftEdge, 0, 0, 24, h);
+      t.Area(LeftFill, 0, w, h);
+      t.Down(LeftEdge, 0, 0, h);
       break;
     case kBottomStrip:
-      TileArea(bitmap, skin, BottomFill, 12, 24, w, 0, 24, h);
-      TileAcross(bitmap, skin, BottomEdge, 12, 32, w, h - 35);
-      PutSlice(bitmap, skin, BottomLeft, 0, h - 35);
-      PutSlice(bitmap, skin, BottomRight, w - 41, h - 35);
+      t.Area(BottomFill, g.bottomTilesFrom, w, h);
+      t.Across(BottomEdge, g.bottomTilesFrom, w, h - t.H(BottomEdge));
+      t.Put(BottomLeft, 0, h - t.H(BottomLeft));
+      t.Put(BottomRight, w - t.W(BottomRight), h - t.H(BottomRight));
       break;
     case kRightStrip:
-      TileArea(bitmap, skin, RightFill, 0, 17, w, 0, 24, h);
-      TileDown(bitmap, skin, RightEdge, w - 21, 0, 24, h);
+      t.Area(RightFill, 0, w, h);
+      t.Down(RightEdge, w - t.W(RightEdge), 0, h);
       break;
     default:
       break;
