@@ -198,7 +198,4 @@ constexpr FrameGeometry FrameGeometryAt(int dpi) {
   return g;
 }
 
-// The densities a skin set is made for: 100, 125, 150 and 200 per cent.
-constexpr std::array<int, 4> kSkinDpis = {96, 120, 144, 192};
-
 }  // namespace clarivex::glass

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kFrameRows = 25;
-constexpr int kCaptionRowOfButton = 13;  // the frames draw buttons from row 13
 
 float rounded_rect_sd(float px, float py, float x0, float y0, float x1, float y1, float rTop, float rBottom) {
   const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
@@ -91,31 +89,46 @@ ButtonColours colours_for(ButtonKind kind, int frame) {
 
 }  // namespace
 
-int button_width(ButtonKind kind) {
+namespace {
+
+const clarivex::glass::ButtonGeometry& geometry_of(ButtonKind kind, const ArtScale& art) {
+  using namespace clarivex::glass;
   switch (kind) {
-    case ButtonKind::Close: return 59;
-    case ButtonKind::Minimise: return 37;
-    case ButtonKind::Maximise: return 33;
+    case ButtonKind::Close: return art.geometry.buttons[kCloseButton];
+    case ButtonKind::Minimise: return art.geometry.buttons[kMinimiseButton];
+    case ButtonKind::Maximise: break;
   }
-  return 0;
+  return art.geometry.buttons[kMaximiseButton];
 }
 
-Image make_button_sprite(ButtonKind kind) {
-  const int w = button_width(kind);
+}  // namespace
+
+int button_width(ButtonKind kind, int dpi) { return geometry_of(kind, art_scale(dpi)).width; }
+
+// The button is painted in units (96-dpi pixels): a pixel's centre is
+// divided by the scale, distances are in units, and only the outline's
+// anti-aliasing is measured in pixels.
+Image make_button_sprite(ButtonKind kind, int dpi) {
+  const ArtScale art = art_scale(dpi);
+  const float s = art.scale;
+  const clarivex::glass::ButtonGeometry& at = geometry_of(kind, art);
+  const int w = at.width;
+  const int frameRows = at.height;
   const int frames = kind == ButtonKind::Maximise ? 8 : 4;
-  Image image(w, frames * kFrameRows);
-  const float cx = w / 2.f, cy = 11.f;
+  Image image(w, frames * frameRows);
+  const float wu = w / s;  // the width in units
+  const float cx = w / 2.f / s, cy = 11.f;
   for (int frame = 0; frame < frames; ++frame) {
     const ButtonColours c = colours_for(kind, frame % 4);
     const bool restore = frame >= 4;
     const float push = frame % 4 == 2 ? 0.5f : 0.f;  // a pressed glyph sinks a little
-    for (int y = 0; y < kFrameRows; ++y) {
+    for (int y = 0; y < frameRows; ++y) {
       // The frames copy the sprite over the caption: carry the glass beneath.
-      const Rgba glass = caption_glass_at_row(kCaptionRowOfButton + y);
+      const Rgba glass = caption_glass_at_row(at.top + y, art);
       for (int x = 0; x < w; ++x) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float sd = rounded_rect_sd(px, py, 0.f, 0.f, float(w), 22.f, 1.f, 5.f);
-        const float cover = clamp01(0.5f - sd);
+        const float px = (x + 0.5f) / s, py = (y + 0.5f) / s;
+        const float sd = rounded_rect_sd(px, py, 0.f, 0.f, wu, 22.f, 1.f, 5.f);
+        const float cover = clamp01(0.5f - sd * s);
         Rgba body = mix(c.top, c.bottom, smoothstep(0.f, 22.f, py));
         if (py < 10.5f) body = over(Rgba{1, 1, 1, c.gloss * (1 - py / 14.f)}, body);
         const float rim = 1 - smoothstep(1.f, 2.2f, -sd);
@@ -124,23 +137,30 @@ Image make_button_sprite(ButtonKind kind) {
         body = over(rgba255(24, 34, 56, static_cast<int>(220 * outline)), body);
         const float g = restore ? restore_glyph_sd(px, py, cx, cy + push) : glyph_sd(kind, px, py, cx, cy + push);
         const Rgba glyphShadow{0.05f, 0.07f, 0.12f, 0.7f * clamp01(1.4f - g) * c.glyph.a};
-        const Rgba glyph{c.glyph.r, c.glyph.g, c.glyph.b, c.glyph.a * clamp01(0.5f - g)};
+        const Rgba glyph{c.glyph.r, c.glyph.g, c.glyph.b, c.glyph.a * clamp01(0.5f - g * s)};
         body = over(glyph, over(glyphShadow, body));
         body.a *= cover;
-        image.at(x, frame * kFrameRows + y) = over(body, glass);
+        image.at(x, frame * frameRows + y) = over(body, glass);
       }
     }
   }
   return image;
 }
 
-Image make_button_glow(ButtonKind kind) {
-  const int w = button_width(kind);
-  Image image(w + 12, kFrameRows + 10);
+Image make_button_glow(ButtonKind kind, int dpi) {
+  const ArtScale art = art_scale(dpi);
+  const float s = art.scale;
+  const clarivex::glass::ButtonGeometry& at = geometry_of(kind, art);
+  const int w = at.width;
+  const int reachX = art.geometry.glowReachX, reachY = art.geometry.glowReachY;
+  Image image(w + 2 * reachX, at.height + 2 * reachY);
+  // The button's body in units, as the sprite paints it.
+  const float x0 = reachX / s, y0 = reachY / s;
+  const float x1 = (reachX + w) / s, y1 = y0 + 22.f;
   const Rgba colour = kind == ButtonKind::Close ? rgba255(255, 130, 70, 255) : rgba255(110, 210, 255, 255);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const float sd = rounded_rect_sd(x + 0.5f, y + 0.5f, 6.f, 5.f, 6.f + w, 27.f, 1.f, 5.f);
+      const float sd = rounded_rect_sd((x + 0.5f) / s, (y + 0.5f) / s, x0, y0, x1, y1, 1.f, 5.f);
       // A halo round the button, only a breath over the button itself so
       // its glyph stays clear under this topmost window.
       const float a = sd > 0 ? 0.8f * (1 - smoothstep(0.f, 5.5f, sd)) : 0.16f + 0.5f * (1 - smoothstep(0.f, 3.f, -sd));

@@ -11,13 +11,14 @@
 // alpha-0 pixels, and the frame's resize bands (the caption's top rows, the
 // outer edges) lie in the soft shadow. An alpha of 1 in 255 is invisible and
 // still takes the mouse.
-Image make_glass_form() {
-  constexpr int kWidth = 279, kHeight = 245;
+Image make_glass_form(int dpi) {
+  const ArtScale art = art_scale(dpi);
+  const int width = art.geometry.sheetWidth, height = art.geometry.sheetHeight;
   constexpr float kLeastAlpha = 1.2f / 255;
-  Image image(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      Rgba pixel = frame_look(distances_in(x, y, kWidth, kHeight));
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Rgba pixel = frame_look(distances_in(x, y, width, height, art), art.scale);
       if (pixel.a < kLeastAlpha) pixel.a = kLeastAlpha;
       image.at(x, y) = pixel;
     }

@@ -19,13 +19,17 @@ float rounded_box_distance(float l, float r, float t, float b, float radius) {
 
 }  // namespace
 
-Rgba frame_look(const EdgeDistances& d) {
+ArtScale art_scale(int dpi) {
+  return ArtScale{clarivex::glass::FrameGeometryAt(dpi), static_cast<float>(dpi) / clarivex::glass::kBaseDpi};
+}
+
+Rgba frame_look(const EdgeDistances& d, float scale) {
   // Shadow: the outline moved 2 right and 3 down, widened and faded.
   const float sd = rounded_box_distance(d.left - 2, d.right + 2, d.top - 3, d.bottom + 3, kCornerRadius + 2);
   Rgba shadow{0.02f, 0.04f, 0.10f, 0.38f * (1 - smoothstep(-3.f, 8.f, sd))};
 
   const float gd = rounded_box_distance(d.left, d.right, d.top, d.bottom, kCornerRadius);
-  const float coverage = clamp01(0.5f - gd);
+  const float coverage = clamp01(0.5f - gd * scale);
   if (coverage <= 0) return shadow;
   const float depth = -gd;
 
@@ -48,9 +52,16 @@ Rgba frame_look(const EdgeDistances& d) {
   return over(glass, shadow);
 }
 
-EdgeDistances distances_in(int x, int y, int width, int height) {
-  return {x + 0.5f - kGlassLeft, (width - kGlassRightInset + 1) - (x + 0.5f), y + 0.5f - kGlassTop,
-          (height - kGlassBottomInset + 1) - (y + 0.5f)};
+EdgeDistances distances_in(int x, int y, int width, int height, const ArtScale& art) {
+  const clarivex::glass::FrameGeometry& g = art.geometry;
+  const float s = art.scale;
+  // The glass's last column and row: the shadow lies past them.
+  const int right = width - 1 - g.shadowRight;
+  const int bottom = height - 1 - g.shadowBottom;
+  return {(x + 0.5f - g.glassLeft) / s, ((right + 1) - (x + 0.5f)) / s, (y + 0.5f - g.glassTop) / s,
+          ((bottom + 1) - (y + 0.5f)) / s};
 }
 
-Rgba caption_glass_at_row(int y) { return frame_look({kFar, kFar, y + 0.5f - kGlassTop, kFar}); }
+Rgba caption_glass_at_row(int y, const ArtScale& art) {
+  return frame_look({kFar, kFar, (y + 0.5f - art.geometry.glassTop) / art.scale, kFar}, art.scale);
+}

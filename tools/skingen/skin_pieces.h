@@ -3,21 +3,25 @@
 
 #include "image.h"
 
-// The frame sheet that the frames slice: 279 x 245, a small complete frame.
-Image make_glass_form();
+// Every piece is painted for a density (dots per inch, 96 unless said), at
+// the sizes the frames' geometry gives for it.
+
+// The frame sheet that the frames slice: 279 x 245 at 96 dpi, a small
+// complete frame.
+Image make_glass_form(int dpi = 96);
 
 enum class ButtonKind { Close, Minimise, Maximise };
 
 // Sprite of four 25-row frames stacked: normal, hot, pressed, inactive. The
 // maximise button's sprite has four more below them with the restore glyph,
 // shown while its window is maximised.
-Image make_button_sprite(ButtonKind kind);
+Image make_button_sprite(ButtonKind kind, int dpi = 96);
 // Hover glow, shown 6 left of and 5 above the button in a window of its own.
-Image make_button_glow(ButtonKind kind);
-int button_width(ButtonKind kind);
+Image make_button_glow(ButtonKind kind, int dpi = 96);
+int button_width(ButtonKind kind, int dpi = 96);
 
 // Title glow: left cap at columns 0-14, middle tile 18-31, right cap 48-61.
-Image make_text_glow();
+Image make_text_glow(int dpi = 96);
 
 // Light that the blurred backdrops are tinted with: 0 cool daylight, 1 warm.
 Image make_lighting(int number);

@@ -3,6 +3,7 @@
 // grown by one factor, and the skin slices still fit together.
 #include <gtest/gtest.h>
 
+#include "common/skin_sets.h"
 #include "glass/caption_buttons.h"
 #include "glass/frame_interaction.h"
 #include "glass/frame_scale.h"
