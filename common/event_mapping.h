@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/dpi_scale.h"
 #include "common/protocol.h"
 
 namespace clarivex {
@@ -59,15 +60,18 @@ constexpr EventCode MapMessageToEvent(unsigned message, std::uintptr_t wParam,
 
 // The clip rectangle (window coordinates, right and bottom exclusive as
 // CreateRectRgn takes them) that hides a window's native caption: column 0,
-// the two right columns, the bottom row and the top C rows are cut away.
+// the two right columns, the bottom row and the top C rows are cut away, at
+// 96 dpi; at the window's density `dpi` the cut columns and row grow as the
+// frame does.
 struct RegionRect {
   int left, top, right, bottom;
 };
 
 constexpr int CaptionClipHeight(int cyCaption, int cxEdge) { return cyCaption + cxEdge + 2; }
 
-constexpr RegionRect CaptionClipRect(int width, int height, int cyCaption, int cxEdge) {
-  return RegionRect{1, CaptionClipHeight(cyCaption, cxEdge), width - 2, height - 1};
+constexpr RegionRect CaptionClipRect(int width, int height, int cyCaption, int cxEdge, int dpi = kBaseDpi) {
+  return RegionRect{ScaledBy(1, dpi), CaptionClipHeight(cyCaption, cxEdge), width - ScaledBy(2, dpi),
+                    height - ScaledBy(1, dpi)};
 }
 
 }  // namespace clarivex

@@ -13,7 +13,7 @@
 
 namespace clarivex {
 
-constexpr int kBaseSkinDpi = 96;
+constexpr int kBaseSkinDpi = 96;  // the set in the folders themselves
 // 100, 125, 150 and 200 per cent.
 constexpr std::array<int, 4> kSkinDpis = {96, 120, 144, 192};
 

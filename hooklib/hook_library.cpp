@@ -47,15 +47,44 @@ void MarkClipped(HWND window) {
            reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(processId)));
 }
 
+// The window's caption metrics and density as the window itself sees them.
+// Where the system has per-window densities (Windows 10) the window's own;
+// else the system's, whose metrics are already at that density (and which a
+// program the system stretches sees as 96).
+struct CaptionMetrics {
+  int cyCaption, cxEdge, dpi;
+};
+
+CaptionMetrics CaptionMetricsOf(HWND window) {
+  using DpiForWindowFn = UINT(WINAPI*)(HWND);
+  using MetricForDpiFn = int(WINAPI*)(int, UINT);
+  const HMODULE user32 = GetModuleHandleA("user32.dll");
+  static const auto dpiForWindow =
+      reinterpret_cast<DpiForWindowFn>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+  static const auto metricForDpi =
+      reinterpret_cast<MetricForDpiFn>(reinterpret_cast<void*>(GetProcAddress(user32, "GetSystemMetricsForDpi")));
+  if (dpiForWindow && metricForDpi) {
+    if (const UINT dpi = dpiForWindow(window)) {
+      return {metricForDpi(SM_CYCAPTION, dpi), metricForDpi(SM_CXEDGE, dpi), static_cast<int>(dpi)};
+    }
+  }
+  int dpi = clarivex::kBaseDpi;
+  if (HDC screen = GetDC(nullptr)) {
+    dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+  }
+  return {GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE), dpi > 0 ? dpi : clarivex::kBaseDpi};
+}
+
 void ClipCaption(HWND window) {
   // Without a running main program nobody draws the frame, nor gives the
   // region back: never clip then.
   if (!HasCaption(window) || !LivingControlWindow()) return;
   RECT bounds;
   if (!GetWindowRect(window, &bounds)) return;
-  const clarivex::RegionRect clip =
-      clarivex::CaptionClipRect(bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
+  const CaptionMetrics metrics = CaptionMetricsOf(window);
+  const clarivex::RegionRect clip = clarivex::CaptionClipRect(bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                                              metrics.cyCaption, metrics.cxEdge, metrics.dpi);
   HRGN region = CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
   if (!region) return;
   // Marked before the region is set: a watcher that sees the mark without

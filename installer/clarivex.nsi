@@ -105,6 +105,21 @@ UninstPage custom un.SettingsPage un.SettingsPageLeave
 !macroend
 
 
+; The skin set of one density: its PNG sources, and the bitmaps the
+; converter writes from them under a data folder.
+!macro SkinSet SET
+  SetOutPath "$INSTDIR\Skin\${SET}"
+  File "${SOURCE_DIR}\Skin\${SET}\*.png"
+!macroend
+!macro RemoveSkinSet SET
+  Delete "$INSTDIR\Skin\${SET}\*.png"
+  RMDir "$INSTDIR\Skin\${SET}"
+!macroend
+!macro RemoveBitmapSet ROOT SET
+  Delete "${ROOT}\RuntimeCache\BmpGenerate\${SET}\*.bmp"
+  RMDir "${ROOT}\RuntimeCache\BmpGenerate\${SET}"
+!macroend
+
 Section "Clarivex" SecProgram
   SectionIn RO
   !insertmacro QuitRunningClarivex
@@ -135,6 +150,10 @@ Section "Clarivex" SecProgram
   SetOverwrite on
   SetOutPath "$INSTDIR\Skin"
   File "${SOURCE_DIR}\Skin\*.png"
+  ; The skin sets of the other densities, each in its own subfolder.
+  !insertmacro SkinSet 120dpi
+  !insertmacro SkinSet 144dpi
+  !insertmacro SkinSet 192dpi
 
   ; The shortcuts start in the program folder; the programs find their files
   ; by their own path, so the Run value (started elsewhere) works as well.
@@ -281,16 +300,25 @@ Section "Uninstall"
   ; The 64-bit package's 32-bit pair (none in the x86 package).
   Delete /REBOOTOK "$INSTDIR\ClarivexWM32.dll"
   Delete /REBOOTOK "$INSTDIR\clvxhook32.exe"
+  !insertmacro RemoveSkinSet 120dpi
+  !insertmacro RemoveSkinSet 144dpi
+  !insertmacro RemoveSkinSet 192dpi
   Delete "$INSTDIR\Skin\*.png"
   RMDir "$INSTDIR\Skin"
   ; The converter's output, made again at every start: an earlier version
   ; wrote it here, this one into the user's local folder.
+  !insertmacro RemoveBitmapSet "$INSTDIR" 120dpi
+  !insertmacro RemoveBitmapSet "$INSTDIR" 144dpi
+  !insertmacro RemoveBitmapSet "$INSTDIR" 192dpi
   Delete "$INSTDIR\RuntimeCache\BmpGenerate\*.bmp"
   RMDir "$INSTDIR\RuntimeCache\BmpGenerate"
   RMDir "$INSTDIR\RuntimeCache"
   ; The data folders of the user who uninstalls (those of other users are
   ; theirs). Last: the shell folders below are this user's from here on.
   SetShellVarContext current
+  !insertmacro RemoveBitmapSet "$LOCALAPPDATA\${PRODUCT}" 120dpi
+  !insertmacro RemoveBitmapSet "$LOCALAPPDATA\${PRODUCT}" 144dpi
+  !insertmacro RemoveBitmapSet "$LOCALAPPDATA\${PRODUCT}" 192dpi
   Delete "$LOCALAPPDATA\${PRODUCT}\RuntimeCache\BmpGenerate\*.bmp"
   RMDir "$LOCALAPPDATA\${PRODUCT}\RuntimeCache\BmpGenerate"
   RMDir "$LOCALAPPDATA\${PRODUCT}\RuntimeCache"

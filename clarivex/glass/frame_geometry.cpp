@@ -8,6 +8,8 @@
 
 #include "common/event_mapping.h"
 #include "common/protocol.h"
+#include "common/skin_sets.h"
+#include "glass/display_density.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
 #include "glass/wine_stacking.h"
@@ -46,8 +48,46 @@ glass::CaptionPlace VitrioGlass::CaptionPlaceNow() const {
   std::vector<glass::Monitor> monitors;
   EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
-  return glass::PlaceCaptionStrip(target, StripLayout[glass::kCaptionStrip], glass::WorkAreaFor(target, monitors),
-                                  CaptionClipHeight(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE)));
+  return glass::PlaceCaptionStrip(
+      target, StripLayout[glass::kCaptionStrip], glass::WorkAreaFor(target, monitors),
+      CaptionClipHeight(SystemMetricAtDpi(SM_CYCAPTION, TargetDpi), SystemMetricAtDpi(SM_CXEDGE, TargetDpi)));
+}
+
+bool VitrioGlass::UseDensity(int dpi) {
+  const int skinDpi = SkinDpiFor(dpi, Resources->SkinDpisAtHand());
+  const int captionHeight =
+      glass::CaptionHeightOf(SystemMetricAtDpi(SM_CYCAPTION, dpi), SystemMetricAtDpi(SM_CXEDGE, dpi));
+  if (TargetDpi == dpi && Geometry.dpi == skinDpi && CaptionHeight == captionHeight) return false;
+  TargetDpi = dpi;
+  CaptionHeight = captionHeight;
+  Geometry = glass::FrameGeometryAt(skinDpi);
+  StripLayout = Geometry.StripLayout(CaptionHeight);
+  BackdropAdjust = Geometry.backdropAdjust;
+  // Slots 4, 2 and 3: close, minimise, maximise.
+  constexpr int kSpriteSlot[glass::kButtonCount] = {4, 2, 3};
+  for (int b = 0; b < glass::kButtonCount; ++b) {
+    glass::PlaceButton(Buttons[b], Geometry.buttons[static_cast<std::size_t>(b)]);
+    Buttons[b].Sprite = SkinImage(kSpriteSlot[b]);
+  }
+  Interaction.SetReach(glass::BorderReachOf(Geometry));
+  if (IconImageBmp) IconImageBmp->SetSize(Geometry.iconSize, Geometry.iconSize);
+  if (IconWhiteBmp) IconWhiteBmp->SetSize(Geometry.iconSize, Geometry.iconSize);
+  return true;
+}
+
+int VitrioGlass::DensityOfTarget() const {
+  if (!MonitorDensitiesKnown() || !Target) return SystemDpi();
+  RECT r{};
+  GetWindowRect(Target, &r);
+  return DpiOfWindowAt(glass::ScreenRect{r.left, r.top, r.right, r.bottom});
+}
+
+bool VitrioGlass::FollowDensity() {
+  if (!MonitorDensitiesKnown() || !UseDensity(DensityOfTarget())) return false;
+  // Another caption height changes the target's clipped band as well.
+  ClipTargetCaption();
+  Arrange(true);
+  return true;
 }
 
 HWND VitrioGlass::StripAnchor(int index) const {
@@ -80,6 +120,8 @@ void VitrioGlass::PlaceBackdropWindow(int index) {
 
 void VitrioGlass::Arrange(bool relayout) {
   if (relayout) {
+    // Maximised or sized onto a monitor of another density: drawn for it.
+    if (MonitorDensitiesKnown() && UseDensity(DensityOfTarget())) ClipTargetCaption();
     StackRepairs.Renew();
     for (int i = 0; i < glass::kStripCount; ++i) {
       UpdateStrip(i, true);
@@ -174,7 +216,7 @@ void VitrioGlass::FollowTargetResize() {
 }
 
 void VitrioGlass::FollowTargetMove() {
-  if (!Shown) return;
+  if (!Shown || FollowDensity()) return;
   GetWindowRect(Target, &TargetRect);
   for (int i = 0; i < glass::kStripCount; ++i) {
     if (!Strips[i]) continue;

@@ -163,7 +163,7 @@ void VitrioGlass::StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int, 
     // or (the arrow) the caption and its buttons.
     const bool onButton = strip == glass::kCaptionStrip && glass::ButtonAt(ButtonRecords(), at) >= 0;
     const glass::Grip wouldGrip =
-        onButton ? glass::Grip::Button : glass::FrameInteraction::GripAt(strip, at, screen, TargetNow());
+        onButton ? glass::Grip::Button : glass::FrameInteraction::GripAt(strip, at, screen, TargetNow(), Interaction.Reach());
     LPCSTR shape = PointerShapeOf(glass::CursorOf(wouldGrip));
     static_cast<MyVitrioPanel&>(sender).Cursor = shape;
     SetCursor(LoadCursorA(nullptr, shape ? shape : reinterpret_cast<LPCSTR>(IDC_ARROW)));

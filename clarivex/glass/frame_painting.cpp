@@ -11,6 +11,7 @@
 
 #include "forms/canvas.h"
 #include "glass/caption_title.h"
+#include "glass/display_density.h"
 #include "glass/screen_cache.h"
 #include "glass/strip_composer.h"
 #include "glass/target_region.h"
@@ -37,9 +38,11 @@ void PushLayered(HWND window, int x, int y, int w, int h, forms::TBitmap& bitmap
   UpdateLayeredWindow(window, nullptr, &destination, &size, bitmap.Canvas().Handle(), &source, 0, &blend, ULW_ALPHA);
 }
 
-// The canvas font follows the title font; a new GDI font only when it changed.
-void UseTitleFont(forms::TCanvas& canvas, const forms::TFont* titleFont) {
-  const forms::TFont wanted = titleFont ? *titleFont : forms::TFont();
+// The canvas font follows the title font, at the target's density (the font
+// is sized for the system's); a new GDI font only when it changed.
+void UseTitleFont(forms::TCanvas& canvas, const forms::TFont* titleFont, int dpi, int systemDpi) {
+  forms::TFont wanted = titleFont ? *titleFont : forms::TFont();
+  if (dpi != systemDpi) wanted.SetHeight(MulDiv(wanted.Height(), dpi, systemDpi));
   const LOGFONTA now = canvas.Font.ToLogFont();
   const LOGFONTA next = wanted.ToLogFont();
   if (std::memcmp(&now, &next, sizeof now) != 0) canvas.Font = wanted;
@@ -74,6 +77,10 @@ void CopyText(char (&to)[kTitleSize], const std::string& from) {
 
 }  // namespace
 
+forms::TBitmap* VitrioGlass::SkinImage(int n) const {
+  return Resources->SkinImages(Geometry.dpi)[static_cast<std::size_t>(n - 1)];
+}
+
 glass::Placement VitrioGlass::StripRect(int index) const {
   if (index == glass::kCaptionStrip) return CaptionPlaceNow().strip;
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
@@ -99,12 +106,12 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   forms::TBitmap& bitmap = *StripBmps[index];
   const glass::Placement size = glass::StripBitmapSize(index, p.width, p.height);
   if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
-  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(Resources->GlassFormBmp.get()));
+  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(SkinImage(1)), Geometry);
   if (index == glass::kCaptionStrip) {
     // A maximise or restore redraws the caption at once: its button follows.
     Buttons[glass::kMaximiseButton].Restores = IsZoomed(Target) != FALSE;
     DrawCaptionButtons(&bitmap);
-    DrawCaptionTitle(Title, glass::kTitleX, &bitmap, glass::kTitleY);
+    DrawCaptionTitle(Title, Geometry.titleX, &bitmap, Geometry.titleY);
     if (caption.pinned) glass::ClearBelowButtons(bitmap.Pixels(), caption.clearFromRow, ButtonRecords());
   }
   PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
@@ -171,8 +178,8 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   if (!GlowPanel) return;
   HWND glow = GlowPanel->Handle();
 
-  forms::TBitmap* const glows[glass::kButtonCount] = {Resources->CloseButtonGlowBmp.get(), Resources->MinButtonGlowBmp.get(),
-                                    Resources->MaxButtonGlowBmp.get()};
+  // Slots 7, 5 and 6: the close, minimise and maximise glows.
+  forms::TBitmap* const glows[glass::kButtonCount] = {SkinImage(7), SkinImage(5), SkinImage(6)};
   forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
   if (!image || !Strips[0]) {
     // Hiding a hidden window changes nothing but costs a window-manager
@@ -184,7 +191,7 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   }
   const RECT strip = Strips[0]->BoundsRect();
   const glass::Placement g =
-      glass::GlowPlacement(Buttons[glowing], strip.left, strip.top, image->Width(), image->Height());
+      glass::GlowPlacement(Buttons[glowing], strip.left, strip.top, image->Width(), image->Height(), Geometry);
   // The glow lies over the button it lights: clicks must pass through it to
   // the caption strip below, or the button could never be pressed.
   AddExStyle(glow, WS_EX_LAYERED | WS_EX_TRANSPARENT);
@@ -203,24 +210,24 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   if (textBmp.Width() != width || textBmp.Height() != height) textBmp.SetSize(width, height);
   if (width <= 0 || height <= 0) return;
   forms::TCanvas& canvas = textBmp.Canvas();
-  UseTitleFont(canvas, Resources->TitleFont);
+  UseTitleFont(canvas, Resources->TitleFont, TargetDpi, SystemDpi());
 
   const std::string title(text);
   const int th = canvas.TextHeight(title);
   // A caption pinned over the target shows only what lies above the
   // target's first visible row: the title and icon rise towards the glass's
   // top edge to stay whole.
-  const int lift = CaptionPinned ? std::clamp(y + th - CaptionClearFrom, 0, y - glass::kCaptionGlassTop) : 0;
+  const int lift = CaptionPinned ? std::clamp(y + th - CaptionClearFrom, 0, y - Geometry.glassTop) : 0;
   y -= lift;
   const int limit = Buttons[glass::kMinimiseButton].Left + width;
   const glass::TitleFit fit =
       glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); },
-                      glass::EllipsisOf(GetACP()));
+                      glass::EllipsisOf(GetACP()), Geometry.titleMargin);
   CopyText(ShownTitle, fit.drawn ? fit.shown : std::string());
 
   const glass::PixelView strip = stripBmp->Pixels();
   if (fit.drawn) {
-    glass::DrawTitleGlow(strip, PixelsOf(Resources->TextGlowBmp.get()), x, y, fit.width);
+    glass::DrawTitleGlow(strip, PixelsOf(SkinImage(8)), x, y, fit.width, Geometry.titleGlow);
     // Black on white: every pixel the text touches differs from white.
     canvas.BrushClear = false;
     canvas.BrushColor = RGB(255, 255, 255);
@@ -234,22 +241,24 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   forms::TCanvas& white = IconWhiteBmp->Canvas();
   white.BrushClear = false;
   white.BrushColor = RGB(255, 255, 255);
-  white.FillRect(RECT{0, 0, glass::kIconSize, glass::kIconSize});
+  const int iconSize = Geometry.iconSize;
+  white.FillRect(RECT{0, 0, iconSize, iconSize});
   HDC image = IconImageBmp->Canvas().Handle();
   // Another process's icon handle cannot always be drawn from here (under
   // Wine it never can): then the program file's own icon stands in.
-  if (!icon || !DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK)) {
+  if (!icon || !DrawIconEx(image, 0, 0, icon, iconSize, iconSize, 0, nullptr, DI_MASK)) {
     if (!ModuleIconRead) {
       ModuleIconRead = true;
       ModuleIcon.reset(ModuleFileIcon(Target));
     }
     icon = ModuleIcon.get();
     if (!icon) return;
-    DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_MASK);
+    DrawIconEx(image, 0, 0, icon, iconSize, iconSize, 0, nullptr, DI_MASK);
   }
-  DrawIconEx(image, 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_IMAGE);
-  DrawIconEx(white.Handle(), 0, 0, icon, glass::kIconSize, glass::kIconSize, 0, nullptr, DI_NORMAL | DI_COMPAT);
-  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels(), glass::kIconY - lift);
+  DrawIconEx(image, 0, 0, icon, iconSize, iconSize, 0, nullptr, DI_IMAGE);
+  DrawIconEx(white.Handle(), 0, 0, icon, iconSize, iconSize, 0, nullptr, DI_NORMAL | DI_COMPAT);
+  glass::CopyIconPixels(strip, IconImageBmp->Pixels(), IconWhiteBmp->Pixels(), Geometry.iconY - lift, Geometry.iconX,
+                        iconSize);
 }
 
 }  // namespace clarivex

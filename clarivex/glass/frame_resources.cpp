@@ -32,6 +32,23 @@ void FrameResources::CreateSkinSlots() {
 
 void FrameResources::FreeSkinSlots() {
   for (int n = 1; n <= 10; ++n) Slot(n)->reset();
+  DensitySkins.clear();
+}
+
+std::array<forms::TBitmap*, 8> FrameResources::SkinImages(int dpi) {
+  std::array<forms::TBitmap*, 8> images{};
+  const auto set = DensitySkins.find(dpi);
+  for (int n = 1; n <= 8; ++n) {
+    images[static_cast<std::size_t>(n - 1)] =
+        set != DensitySkins.end() ? set->second[static_cast<std::size_t>(n - 1)].get() : SkinSlot(n);
+  }
+  return images;
+}
+
+std::vector<int> FrameResources::SkinDpisAtHand() const {
+  std::vector<int> dpis{96};
+  for (const auto& set : DensitySkins) dpis.push_back(set.first);
+  return dpis;
 }
 
 }  // namespace clarivex

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <array>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "forms/bitmap.h"
 #include "forms/font.h"
@@ -37,6 +40,17 @@ struct FrameResources {
   std::unique_ptr<forms::TBitmap> SpareBmps[2];
 
   bool BlurEnabled = false;
+
+  // The skin sets of the other densities (common/skin_sets.h), keyed by
+  // their dots per inch, each in slot order 1 to 8. Only whole sets are kept.
+  using DensitySkin = std::array<std::unique_ptr<forms::TBitmap>, 8>;
+  std::map<int, DensitySkin> DensitySkins;
+
+  // The eight images a frame drawn at `dpi` takes, in slot order 1 to 8:
+  // that density's set, the 96-dpi slots for 96 or a density without one.
+  std::array<forms::TBitmap*, 8> SkinImages(int dpi);
+  // The densities a set is at hand for, 96 first.
+  std::vector<int> SkinDpisAtHand() const;
 
   // Creates an empty bitmap in every slot that has none.
   void CreateSkinSlots();

@@ -7,16 +7,12 @@
 
 #include <array>
 
+#include "common/dpi_scale.h"
+
 namespace clarivex::glass {
 
-constexpr int kBaseDpi = 96;
-
-// value * dpi / 96 rounded to the nearest whole pixel, halves away from zero.
-constexpr int ScaledBy(int value, int dpi) {
-  const long long product = static_cast<long long>(value) * dpi;
-  const long long half = kBaseDpi / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / kBaseDpi : -((-product + half) / kBaseDpi));
-}
+using clarivex::kBaseDpi;
+using clarivex::ScaledBy;
 
 // Source rectangles in the GlassForm skin; right and bottom exclusive.
 struct SliceRect {

@@ -1,6 +1,7 @@
 #include "glass/vitrio_glass.h"
 
 #include "glass/caption_title.h"
+#include "glass/display_density.h"
 
 namespace clarivex {
 
@@ -52,9 +53,7 @@ VitrioGlass::VitrioGlass(FrameResources* resources) : Blur(resources->BlurEnable
   }
   TextBmp = std::make_unique<forms::TBitmap>();
   IconImageBmp = std::make_unique<forms::TBitmap>();
-  IconImageBmp->SetSize(glass::kIconSize, glass::kIconSize);
   IconWhiteBmp = std::make_unique<forms::TBitmap>();
-  IconWhiteBmp->SetSize(glass::kIconSize, glass::kIconSize);
 
   for (int i = 0; i < glass::kStripCount; ++i) {
     MyVitrioPanel* strip = NewPanel(Strips[i], i);
@@ -64,20 +63,8 @@ VitrioGlass::VitrioGlass(FrameResources* resources) : Blur(resources->BlurEnable
   for (int i = 0; i < glass::kStripCount; ++i) BindMouse(NewPanel(Backdrops[i], glass::kFirstBackdropTag + i));
   NewPanel(GlowPanel, -1);
 
-  forms::TBitmap* const sprites[glass::kButtonCount] = {
-      resources->CloseButtonBmp.get(), resources->MinButtonBmp.get(), resources->MaxButtonBmp.get()};
-  for (int b = 0; b < glass::kButtonCount; ++b) {
-    const glass::ButtonGeometry& g = glass::kCaptionButtons[static_cast<std::size_t>(b)];
-    Buttons[b].Sprite = sprites[b];
-    Buttons[b].Left = g.left;
-    Buttons[b].Top = g.top;
-    Buttons[b].Width = g.width;
-    Buttons[b].Height = g.height;
-  }
-
-  CaptionHeight = glass::CaptionHeightOf(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
-  StripLayout = glass::StripLayoutFor(CaptionHeight);
-  BackdropAdjust = glass::kBackdropAdjust;
+  // The system's density until the target's place is known.
+  UseDensity(SystemDpi());
 
   if (!Blur) {
     for (int i = 0; i < glass::kStripCount; ++i) {
@@ -91,6 +78,7 @@ VitrioGlass::~VitrioGlass() = default;
 
 void VitrioGlass::Attach(HWND target) {
   SetTarget(target);
+  UseDensity(DensityOfTarget());
   LoadWindowMenu();
   PrepareWindows();
   GetWindowTextA(target, Title, kTitleSize - 1);

@@ -23,6 +23,7 @@
 #include "glass/caption_placement.h"
 #include "glass/frame_interaction.h"
 #include "glass/frame_resources.h"
+#include "glass/frame_scale.h"
 #include "glass/my_vitrio_panel.h"
 #include "glass/stack_repair_budget.h"
 #include "glass/strip_layout.h"
@@ -112,6 +113,18 @@ class VitrioGlass {
 
   // Painting.
   glass::Placement StripRect(int index) const;
+  // The skin image of slot n (1 to 8) for the frame's density.
+  forms::TBitmap* SkinImage(int n) const;
+
+  // Density (frame_geometry.cpp). Draws the frame for a target at `dpi`
+  // dots per inch: the skin set nearest to it, its geometry, the native
+  // caption's height there. True when anything changed.
+  bool UseDensity(int dpi);
+  // The density the target's place asks for now, where monitors differ.
+  int DensityOfTarget() const;
+  // Follows the target onto a monitor of another density: re-lays the frame
+  // there. True when it did.
+  bool FollowDensity();
 
   // Geometry.
   static glass::Placement WindowPlacement(const MyVitrioPanel* panel);
@@ -171,6 +184,10 @@ class VitrioGlass {
   void PlaceTarget(const glass::ScreenRect& wanted, glass::Grip grip);
   void CarryOut(const glass::FrameInteraction::Outcome& out, glass::Grip grip);
 
+  // The geometry of the skin set the frame is drawn with, and the target's
+  // own density, at which its caption and the title font are measured.
+  glass::FrameGeometry Geometry = glass::kGeometry96;
+  int TargetDpi = 0;
   glass::LayoutTable StripLayout{};     // per strip, from the caption height
   glass::LayoutTable BackdropAdjust{};  // backdrop = strip + this
   bool Shown = false;
@@ -255,6 +272,8 @@ class VitrioGlass::View {
   int RestackCount() const { return frame_.RestackCount; }
   int CaptionDraws() const { return frame_.CaptionDraws; }
   const RECT& TargetRect() const { return frame_.TargetRect; }
+  // The density of the skin set the frame is drawn with.
+  int SkinDpi() const { return frame_.Geometry.dpi; }
   bool Shown() const { return frame_.Shown; }
 
  private:

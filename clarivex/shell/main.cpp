@@ -6,6 +6,7 @@
 #include "common/protocol.h"
 #include "common/win_handles.h"
 #include "forms/application.h"
+#include "shell/dpi_awareness.h"
 #include "shell/package_check.h"
 #include "shell/quit_dialog.h"
 #include "shell/region_watcher.h"
@@ -13,6 +14,8 @@
 #include "shell/vitrio4xp.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+  // Before any window or screen density is looked at.
+  clarivex::BecomeDpiAware();
   if (clarivex::RunAsRegionWatcher(commandLine)) return 0;
   if (clarivex::ToldWrongPackage()) return 0;
   // Started by "Settings...": wait, windowless, for the editor to close.

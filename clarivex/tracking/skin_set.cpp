@@ -1,5 +1,8 @@
 // Loading the skin bitmaps that the converter writes at every start.
+#include <exception>
+
 #include "common/data_folders_win.h"
+#include "common/skin_sets.h"
 #include "tracking/engine.h"
 
 namespace clarivex {
@@ -20,6 +23,23 @@ void ClarivexWM::LoadSkinSet() {
   // class library's error.
   const std::string folder = ProgramDataFolders().cacheFolder + kSkinBitmapFolder;
   for (int slot = 1; slot <= 8; ++slot) Resources.SkinSlot(slot)->LoadFromFile(folder + kSkinFiles[slot - 1]);
+  // The other densities' sets are a bonus: a set that is missing or broken
+  // leaves its frames to the nearest set at hand, and nothing is reported.
+  Resources.DensitySkins.clear();
+  for (const int dpi : kSkinDpis) {
+    if (dpi == kBaseSkinDpi) continue;
+    const std::string setFolder = folder + SkinSetFolderName(dpi) + "\\";
+    FrameResources::DensitySkin set;
+    try {
+      for (std::size_t n = 0; n < set.size(); ++n) {
+        set[n] = std::make_unique<forms::TBitmap>();
+        set[n]->LoadFromFile(setFolder + kSkinFiles[n]);
+      }
+    } catch (const std::exception&) {
+      continue;
+    }
+    Resources.DensitySkins[dpi] = std::move(set);
+  }
 }
 
 }  // namespace clarivex

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace clarivex {
 namespace {
 
@@ -53,6 +55,25 @@ TEST(CaptionClip, MatchesTheWorkedExample) {
   EXPECT_EQ(r.top, 30);
   EXPECT_EQ(r.right, 198);
   EXPECT_EQ(r.bottom, 99);
+}
+
+// The side and bottom cuts grow with the window's density; the caption's
+// rows are the system's caption there.
+TEST(CaptionClip, AtEachDensity) {
+  struct Case {
+    int dpi, cyCaption;
+    RegionRect expected;
+  };
+  const Case cases[] = {{96, 19, {1, 23, 198, 99}},
+                        {120, 23, {1, 27, 197, 99}},
+                        {144, 28, {2, 32, 197, 98}},
+                        {192, 37, {2, 41, 196, 98}}};
+  for (const Case& c : cases) {
+    const RegionRect r = CaptionClipRect(200, 100, c.cyCaption, 2, c.dpi);
+    EXPECT_EQ((std::array<int, 4>{r.left, r.top, r.right, r.bottom}),
+              (std::array<int, 4>{c.expected.left, c.expected.top, c.expected.right, c.expected.bottom}))
+        << c.dpi;
+  }
 }
 
 }  // namespace

@@ -51,13 +51,17 @@ constexpr int kCaptionHeight = CaptionHeightOf(18, 2);
 
 // The target's region cuts away its caption rows, its first column, its
 // last two columns and its last row; the strips behind it must cover every
-// one of them, or the desktop shows through between target and frame.
+// one of them, or the desktop shows through between target and frame. So at
+// every density, with the caption the system has there.
 TEST(StripLayout, StripsCoverEverythingTheTargetsRegionCutsAway) {
-  for (const int cyCaption : {18, 19, 24}) {
+  for (const int dpi : {96, 120, 144, 192})
+  for (const int caption96 : {18, 19, 24}) {
+    SCOPED_TRACE(dpi);
+    const int cyCaption = ScaledBy(caption96, dpi);
     const int c = CaptionHeightOf(cyCaption, 2);
-    const LayoutTable layout = StripLayoutFor(c);
+    const LayoutTable layout = FrameGeometryAt(dpi).StripLayout(c);
     const ScreenRect t{200, 150, 800, 550};
-    const RegionRect clip = CaptionClipRect(t.right - t.left, t.bottom - t.top, cyCaption, 2);
+    const RegionRect clip = CaptionClipRect(t.right - t.left, t.bottom - t.top, cyCaption, 2, dpi);
     const Placement caption = StripPlacement(kCaptionStrip, t, layout[0]);
     const Placement left = StripPlacement(kLeftStrip, t, layout[1]);
     const Placement bottom = StripPlacement(kBottomStrip, t, layout[2]);
