@@ -58,14 +58,16 @@ wine_prefix_at_dpi() {
     local fresh=0
     [[ -f "$WINEPREFIX/system.reg" ]] || fresh=1
     mkdir -p "$WINEPREFIX"
-    wineserver -p
+    # The servers outlive the function: they must not hold the caller's
+    # output open (a ctest fixture would wait for it forever).
+    wineserver -p </dev/null >/dev/null 2>&1
     /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
     ((fresh)) && wine_session_settle_prefix
     /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
       </dev/null >/dev/null 2>&1
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    wineserver -p
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wineserver -w </dev/null >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
     /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
   )
 }

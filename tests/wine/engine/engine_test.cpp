@@ -294,31 +294,6 @@ TEST_F(EngineTest, ProgramsThatShipWithWineAreDecoratedLikeAnyOther) {
   }
 }
 
-// What the screen shows in a rectangle, colours only.
-std::vector<std::uint32_t> ScreenPixels(const RECT& r) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-  const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
-  {
-    WindowDc screen(nullptr);
-    BitBlt(dc.get(), 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
-  }
-  GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  SelectObject(dc.get(), previous);
-  for (std::uint32_t& p : pixels) p &= 0x00FFFFFFu;
-  return pixels;
-}
-
 // The summed difference of every colour channel of two equal-sized pictures.
 std::uint64_t ColourDistance(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
   std::uint64_t sum = 0;
@@ -343,27 +318,27 @@ TEST_F(EngineTest, TheCaptionFollowsTheTitleAndTheButtonsFollowActivation) {
   const RECT s = testing::WindowRect(strips[0]);
   const RECT title{s.left + glass::kTitleX, s.top + glass::kTitleY, s.left + 200, s.top + glass::kTitleY + 18};
   const RECT buttons = CaptionButtonsOnScreen(strips[0]);
-  const auto titleShown = ScreenPixels(title);
-  const auto activeButtons = ScreenPixels(buttons);
+  const auto titleShown = testing::ScreenPixels(title);
+  const auto activeButtons = testing::ScreenPixels(buttons);
 
   SetWindowTextA(target, "Another title");
-  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(title) != titleShown; }, 3000)) << "title not redrawn";
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::ScreenPixels(title) != titleShown; }, 3000)) << "title not redrawn";
   SetWindowTextA(target, "Titled");
-  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(title) == titleShown; }, 3000)) << "old title not back";
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::ScreenPixels(title) == titleShown; }, 3000)) << "old title not back";
 
   // The glass shows what lies behind it, which may change a little
   // meanwhile: the buttons count as active while they look more like the
   // active ones than the inactive ones.
   ASSERT_TRUE(testing::MakeForeground(otherWindow));
-  EXPECT_TRUE(testing::PumpUntil([&] { return ColourDistance(ScreenPixels(buttons), activeButtons) > 0; }, 3000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return ColourDistance(testing::ScreenPixels(buttons), activeButtons) > 0; }, 3000))
       << "buttons kept their active look";
   testing::PumpFor(300);
-  const auto inactiveButtons = ScreenPixels(buttons);
+  const auto inactiveButtons = testing::ScreenPixels(buttons);
   ASSERT_GT(ColourDistance(inactiveButtons, activeButtons), 0u);
   ASSERT_TRUE(testing::MakeForeground(target));
   EXPECT_TRUE(testing::PumpUntil(
       [&] {
-        const auto now = ScreenPixels(buttons);
+        const auto now = testing::ScreenPixels(buttons);
         return ColourDistance(now, activeButtons) < ColourDistance(now, inactiveButtons);
       },
       3000))
@@ -381,10 +356,10 @@ TEST_F(EngineTest, TheButtonsFollowAStyleChangeThatNoEventReportsOnAQuietDesktop
   ASSERT_EQ(strips.size(), 4u);
   testing::PumpFor(1500);  // nothing reported for more than a second
   const RECT buttons = CaptionButtonsOnScreen(strips[0]);
-  const auto shown = ScreenPixels(buttons);
+  const auto shown = testing::ScreenPixels(buttons);
   const LONG_PTR style = GetWindowLongPtrA(target, GWL_STYLE);
   SetWindowLongPtrA(target, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX | WS_MINIMIZEBOX));
-  EXPECT_TRUE(testing::PumpUntil([&] { return ScreenPixels(buttons) != shown; }, 3000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::ScreenPixels(buttons) != shown; }, 3000))
       << "the minimise and maximise buttons stayed";
 }
 
@@ -401,13 +376,13 @@ TEST_F(EngineTest, ACaptionLooksActiveExactlyWhileItsWindowIsInFrontWhateverTheE
   const RECT buttons = CaptionButtonsOnScreen(strips[0]);
   ASSERT_TRUE(testing::MakeForeground(behind));
   testing::PumpFor(500);
-  const auto active = ScreenPixels(buttons);
+  const auto active = testing::ScreenPixels(buttons);
   ASSERT_TRUE(testing::MakeForeground(front));
-  ASSERT_TRUE(testing::PumpUntil([&] { return ColourDistance(ScreenPixels(buttons), active) > 0; }, 3000));
+  ASSERT_TRUE(testing::PumpUntil([&] { return ColourDistance(testing::ScreenPixels(buttons), active) > 0; }, 3000));
   testing::PumpFor(300);
-  const auto inactive = ScreenPixels(buttons);
+  const auto inactive = testing::ScreenPixels(buttons);
   const auto looksActive = [&] {
-    const auto now = ScreenPixels(buttons);
+    const auto now = testing::ScreenPixels(buttons);
     return ColourDistance(now, active) < ColourDistance(now, inactive);
   };
   const auto report = [&](long event) {
@@ -492,7 +467,7 @@ TEST_F(EngineTest, TheCaptionShowsTheProgramsIcon) {
   int iconPixels = 0;
   testing::PumpUntil(
       [&] {
-        const auto pixels = ScreenPixels(cell);
+        const auto pixels = testing::ScreenPixels(cell);
         const int w = cell.right - cell.left;
         iconPixels = 0;
         for (int y = 0; y < glass::kIconSize; ++y)

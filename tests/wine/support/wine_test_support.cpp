@@ -237,4 +237,28 @@ std::optional<RECT> WindowRegionBox(HWND window) {
   return box;
 }
 
+std::vector<std::uint32_t> ScreenPixels(const RECT& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
+  {
+    WindowDc screen(nullptr);
+    BitBlt(dc.get(), 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
+  }
+  GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SelectObject(dc.get(), previous);
+  for (std::uint32_t& p : pixels) p &= 0x00FFFFFFu;
+  return pixels;
+}
+
 }  // namespace clarivex::testing

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -95,5 +96,8 @@ bool ClickTrayIcon();
 // The window region of a window as its bounding box, or nothing when it has
 // no region.
 std::optional<RECT> WindowRegionBox(HWND window);
+
+// What the screen shows in a rectangle, colours only (0x00RRGGBB), row by row.
+std::vector<std::uint32_t> ScreenPixels(const RECT& r);
 
 }  // namespace clarivex::testing
