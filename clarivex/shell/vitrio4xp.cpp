@@ -51,7 +51,9 @@ TVitrio4XP::TVitrio4XP(forms::TComponent* owner)
   Timer3->OnTimer = [this] { Timer3Timer(); };
   FontDialog1 = new forms::TFontDialog(this);
   FontDialog1->Font.SetName("Tahoma");
-  FontDialog1->Font.SetHeight(-16);
+  // 12 points: height -16 at 96 dpi, and as much larger as the desktop's
+  // density is, like a size the settings give.
+  FontDialog1->Font.SetSize(12);
   FontDialog1->Font.SetCharset(ANSI_CHARSET);
   icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, 16, 16, 0)));
   TrayIcon1 = new forms::TTrayIcon(this, "Clarivex",
