@@ -49,8 +49,6 @@ RECT ExpectedStrip(int index, const RECT& t) {
   return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
 }
 
-bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
-
 // Reddish: the close button's body, not the glass (blue-grey) nor the
 // other buttons (light blue).
 bool Red(std::uint32_t rgb) {
@@ -76,20 +74,7 @@ class DensityTest : public ::testing::Test {
   // The four visible strips of the program lying where the target's frame
   // belongs at 144 dpi, strip 0 to 3; waits until all four are there.
   static std::vector<HWND> FrameStrips(HWND target) {
-    std::vector<HWND> strips;
-    testing::PumpUntil(
-        [&] {
-          strips.clear();
-          const RECT t = testing::WindowRect(target);
-          const auto panels = session_->VisiblePanels();
-          for (int i = 0; i < 4; ++i) {
-            for (HWND w : panels)
-              if (SameRect(testing::WindowRect(w), ExpectedStrip(i, t))) strips.push_back(w);
-          }
-          return strips.size() == 4;
-        },
-        kFrameAllowanceMs);
-    return strips;
+    return testing::StripsWhere(*session_, target, ExpectedStrip, kFrameAllowanceMs);
   }
 
   static ClarivexSession* session_;

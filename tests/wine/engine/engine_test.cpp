@@ -101,10 +101,6 @@ bool NoneVisible(const std::vector<HWND>& windows) {
   return std::none_of(windows.begin(), windows.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; });
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 class EngineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -141,20 +137,7 @@ class EngineTest : public ::testing::Test {
   // The visible strips of the program that lie where the target's frame
   // belongs, strip 0 to 3; waits until all four are there.
   static std::vector<HWND> FrameStrips(HWND target, DWORD timeoutMs = kFrameAllowanceMs) {
-    std::vector<HWND> strips;
-    testing::PumpUntil(
-        [&] {
-          strips.clear();
-          const RECT t = testing::WindowRect(target);
-          const auto panels = session_->VisiblePanels();
-          for (int i = 0; i < 4; ++i) {
-            for (HWND w : panels)
-              if (SameRect(testing::WindowRect(w), ExpectedStrip(i, t))) strips.push_back(w);
-          }
-          return strips.size() == 4;
-        },
-        timeoutMs);
-    return strips;
+    return testing::StripsWhere(*session_, target, ExpectedStrip, timeoutMs);
   }
   static bool IsBelow(HWND target, HWND window) {
     for (HWND w = GetWindow(target, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))

@@ -117,4 +117,25 @@ bool BecomesDecorated(const ClarivexSession& session, HWND target) {
       5000);
 }
 
+std::vector<HWND> StripsWhere(const ClarivexSession& session, HWND target,
+                              const std::function<RECT(int, const RECT&)>& expected, DWORD timeoutMs) {
+  std::vector<HWND> strips;
+  PumpUntil(
+      [&] {
+        strips.clear();
+        const RECT t = WindowRect(target);
+        const auto panels = session.VisiblePanels();
+        for (int i = 0; i < 4; ++i) {
+          const RECT want = expected(i, t);
+          for (HWND w : panels) {
+            const RECT r = WindowRect(w);
+            if (EqualRect(&r, &want)) strips.push_back(w);
+          }
+        }
+        return strips.size() == 4;
+      },
+      timeoutMs);
+  return strips;
+}
+
 }  // namespace clarivex::testing

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ void Nudge(HWND target);
 // the engine is adopting another window (the welcome notice, a puppet
 // started just before) is dropped, so the target is nudged again each second.
 bool BecomesDecorated(const ClarivexSession& session, HWND target);
+
+// The session's visible panels lying exactly where `expected(i, targetRect)`
+// puts strip i, strip 0 to 3; waits up to timeoutMs until all four are there.
+std::vector<HWND> StripsWhere(const ClarivexSession& session, HWND target,
+                              const std::function<RECT(int, const RECT&)>& expected, DWORD timeoutMs);
 
 // The visible windows below `target` in z-order, up to `count` of them.
 std::vector<HWND> VisibleWindowsBelow(HWND target, std::size_t count);
