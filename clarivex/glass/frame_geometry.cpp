@@ -9,6 +9,7 @@
 #include "common/event_mapping.h"
 #include "common/protocol.h"
 #include "common/skin_sets.h"
+#include "glass/caption_density.h"
 #include "glass/display_density.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
@@ -48,9 +49,9 @@ glass::CaptionPlace VitrioGlass::CaptionPlaceNow() const {
   std::vector<glass::Monitor> monitors;
   EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
-  return glass::PlaceCaptionStrip(
+  return glass::PlaceCaptionStripAt(
       target, StripLayout[glass::kCaptionStrip], glass::WorkAreaFor(target, monitors),
-      CaptionClipHeight(SystemMetricAtDpi(SM_CYCAPTION, TargetDpi), SystemMetricAtDpi(SM_CXEDGE, TargetDpi)));
+      CaptionClipHeight(SystemMetricAtDpi(SM_CYCAPTION, TargetDpi), SystemMetricAtDpi(SM_CXEDGE, TargetDpi)), Geometry);
 }
 
 bool VitrioGlass::UseDensity(int dpi) {
