@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dpi_scale.h"
+
 namespace clarivex {
 
-constexpr int kBaseSkinDpi = 96;  // the set in the folders themselves
+constexpr int kBaseSkinDpi = kBaseDpi;  // the set in the folders themselves
 // 100, 125, 150 and 200 per cent.
 constexpr std::array<int, 4> kSkinDpis = {96, 120, 144, 192};
 

@@ -272,8 +272,6 @@ class VitrioGlass::View {
   int RestackCount() const { return frame_.RestackCount; }
   int CaptionDraws() const { return frame_.CaptionDraws; }
   const RECT& TargetRect() const { return frame_.TargetRect; }
-  // The density of the skin set the frame is drawn with.
-  int SkinDpi() const { return frame_.Geometry.dpi; }
   bool Shown() const { return frame_.Shown; }
 
  private:
