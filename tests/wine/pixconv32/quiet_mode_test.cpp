@@ -104,6 +104,29 @@ TEST_F(QuietMode, ConvertsEveryPngOfTheSourceFolderIntoTheOutputFolder) {
   }
 }
 
+// The skin set of each other density lies in a subfolder of the sources
+// named for it; its bitmaps go into the same subfolder of the output. Any
+// other subfolder, and one named for 96 dpi (whose set is the folder
+// itself), is left alone.
+TEST_F(QuietMode, EachDensitysSetGoesIntoTheSameSubfolderOfTheOutput) {
+  folder.WriteText("pixconv32_config", "Skin\r\nout\\bmp\r\n");
+  folder.MakeFolder("out\\bmp");
+  for (const char* set : {"144dpi", "120DPI", "extra", "96dpi"}) folder.MakeFolder(std::string("Skin\\") + set);
+  folder.WritePng("Skin\\GlassForm.png", WorkedPixels());
+  folder.WritePng("Skin\\144dpi\\GlassForm.png", WorkedPixels());
+  folder.WritePng("Skin\\120DPI\\TextGlow.png", WorkedPixels());
+  folder.WritePng("Skin\\extra\\Other.png", WorkedPixels());
+  folder.WritePng("Skin\\96dpi\\Other.png", WorkedPixels());
+
+  EXPECT_EQ(RunQuiet(), 0u);
+
+  EXPECT_EQ(folder.Names("out\\bmp"), (std::vector<std::string>{"120DPI", "144dpi", "GlassForm.BMP"}));
+  EXPECT_EQ(folder.Names("out\\bmp\\144dpi"), (std::vector<std::string>{"GlassForm.BMP"}));
+  EXPECT_EQ(folder.Names("out\\bmp\\120DPI"), (std::vector<std::string>{"TextGlow.BMP"}));
+  EXPECT_EQ(read_bytes(folder / "out\\bmp\\144dpi\\GlassForm.BMP"), WorkedPixelsBmp());
+  EXPECT_EQ(read_bytes(folder / "out\\bmp\\120DPI\\TextGlow.BMP"), WorkedPixelsBmp());
+}
+
 TEST_F(QuietMode, CapitalQuietOpensTheWindowInstead) {
   folder.WriteText("pixconv32_config", "Skin\r\nout\r\n");
   folder.MakeFolder("Skin");
