@@ -1,5 +1,6 @@
 // A line of text in a STATIC window with a background colour of its own and,
-// optionally, a sunken bevel. It is widened to its text, never wrapped.
+// optionally, a sunken bevel. It is widened to its text, never wrapped, and
+// kept inside its parent.
 #pragma once
 
 #include <string>
