@@ -87,7 +87,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
 
   FontDialog1 = new forms::TFontDialog(this);
   FontDialog1->Font.SetName("Tahoma");
-  FontDialog1->Font.SetHeight(-16);
+  // 12 points at any density: 16 pixels high at 96 dpi.
+  FontDialog1->Font.SetSize(12);
   FontDialog1->Font.SetCharset(ANSI_CHARSET);
 
   CreateExclusionControls();
