@@ -3,7 +3,7 @@
 namespace forms {
 
 TStaticText::TStaticText(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
-                         int width, int height, bool sunken)
+                         int width, int height, bool sunken, TKeptEdge keptEdge)
     : TWinControl(owner, parent) {
   CreateChild("STATIC", caption, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | (sunken ? SS_SUNKEN : 0),
               0, left, top, width, height);
@@ -17,10 +17,9 @@ TStaticText::TStaticText(TComponent* owner, TWinControl* parent, const std::stri
   const int needed = extent.cx + (sunken ? 4 : 0);
   const RECT placed = BoundsRect();
   if (needed <= placed.right - placed.left) return;
-  // It grows to the right where its parent has room, else to the left from
-  // its right edge: a credit line at the right must not run off the form.
-  const bool roomOnTheRight = placed.left + needed <= parent->ClientWidth();
-  SetBounds(roomOnTheRight ? placed.left : placed.right - needed, placed.top, needed, placed.bottom - placed.top);
+  // It grows away from the edge it keeps, and never out of its parent.
+  const bool keepRight = keptEdge == TKeptEdge::Right || placed.left + needed > parent->ClientWidth();
+  SetBounds(keepRight ? placed.right - needed : placed.left, placed.top, needed, placed.bottom - placed.top);
 }
 
 void TStaticText::SetColor(COLORREF color) {

@@ -254,6 +254,13 @@ TEST_F(ScaledDialogsTest, ConverterWindow) {
   // The subtitle's line starts within the title's: so it was designed.
   expected.designedOverlaps = {{"PixConvert32", "Convert 32bit PNG format to 32bit BMP format."}};
   ExpectLaidOutAtScreenDensity(form, expected);
+  // The credit line, widened to its text, still ends in line with the button
+  // above it.
+  const std::vector<Control> controls = VisibleChildren(form);
+  const Control* credit = FindByText(controls, "Using LIBPNG and ZLIB ");
+  const Control* about = FindByText(controls, "&About this tool...");
+  ASSERT_TRUE(credit && about);
+  EXPECT_EQ(credit->rect.right, about->rect.right);
 }
 
 TEST_F(ScaledDialogsTest, QuitDialog) {
