@@ -200,7 +200,7 @@ class ScaledDialogsTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(ScaledDialogsTest, SettingsEditor) {
+TEST_F(ScaledDialogsTest, SettingsEditorAndItsSaveQuestion) {
   const auto editor = StartProgram("ClarivexConfig.exe", "", folder_.Path());
   const HWND form = WaitForShownForm(*editor, "TForm1");
   ASSERT_NE(form, nullptr);
@@ -224,6 +224,30 @@ TEST_F(ScaledDialogsTest, SettingsEditor) {
   expected.selfSizedLabels = {"Lighting Style:", "&Programs kept undecorated:",
                               "Program &name, e.g. notepad.exe:"};
   ExpectLaidOutAtScreenDensity(form, expected);
+
+  // Its question when it is closed with changes not saved.
+  const HWND lighting = testing::FindChild(form, "Button", "Enable Dynamic Lighting");
+  ASSERT_NE(lighting, nullptr);
+  const bool wasChecked = IsChecked(lighting);
+  Click(lighting);
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(lighting) != wasChecked; }, 5000));
+  PostMessageA(form, WM_CLOSE, 0, 0);
+  HWND question = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        question = testing::FindTopLevel("TSaveQuestion", nullptr, editor->Id());
+        return question && IsWindowVisible(question);
+      },
+      10000));
+  FormExpectation asked;
+  asked.clientSize = {372, 84};
+  asked.placed = {
+      {"&Save", {0, 0}, {104, 47, 80, 25}},
+      {"Do&n't Save", {0, 0}, {192, 47, 80, 25}},
+      {"Cancel", {0, 0}, {280, 47, 80, 25}},
+  };
+  asked.selfSizedLabels = {"Do you want to save the changes to the settings?"};
+  ExpectLaidOutAtScreenDensity(question, asked);
 }
 
 TEST_F(ScaledDialogsTest, WelcomeNotice) {
@@ -241,7 +265,7 @@ TEST_F(ScaledDialogsTest, WelcomeNotice) {
   ExpectLaidOutAtScreenDensity(form, expected);
 }
 
-TEST_F(ScaledDialogsTest, ConverterWindow) {
+TEST_F(ScaledDialogsTest, ConverterWindowAndItsAboutBox) {
   const auto converter = StartProgram("pixconv32.exe", "", folder_.Path());
   const HWND form = WaitForShownForm(*converter, "TForm1");
   ASSERT_NE(form, nullptr);
@@ -261,6 +285,20 @@ TEST_F(ScaledDialogsTest, ConverterWindow) {
   const Control* about = FindByText(controls, "&About this tool...");
   ASSERT_TRUE(credit && about);
   EXPECT_EQ(credit->rect.right, about->rect.right);
+
+  // Its About box, shown as a user opens it.
+  PostMessageA(about->window, BM_CLICK, 0, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        box = testing::FindTopLevel("TForm2", "About", converter->Id());
+        return box && IsWindowVisible(box);
+      },
+      10000));
+  FormExpectation aboutBox;
+  aboutBox.clientSize = {345, 302};
+  aboutBox.placed = {{"OK", {0, 0}, {128, 252, 89, 33}}};
+  ExpectLaidOutAtScreenDensity(box, aboutBox);
 }
 
 TEST_F(ScaledDialogsTest, QuitDialog) {
