@@ -63,13 +63,13 @@ class TWinControl : public TComponent {
   // The GDI font the control shows its text in: Font at the form's scale.
   HFONT FontHandle();
   COLORREF Color() const { return color_; }
+  void SetColor(COLORREF color);
 
   // The form's scale, which its controls share.
   const DesignScale& Scale() const { return scale_; }
   // A child's rectangle, given in design units relative to this control's
   // client area, in pixels of that client area.
   RECT ChildRect(int left, int top, int width, int height) const;
-  void SetColor(COLORREF color);
 
   // Message handling of windows of our own classes; the default handles the
   // library's own needs and leaves the rest to DefWindowProc.
