@@ -304,12 +304,16 @@ TEST_F(ScaledDialogsTest, ConverterWindowAndItsAboutBox) {
 TEST_F(ScaledDialogsTest, QuitDialog) {
   testing::ChildProcess clarivex("\"" + testing::ProgramPath("clarivex.exe") + "\"", testing::ProgramFolder());
   ASSERT_TRUE(clarivex.Started());
-  ASSERT_NE(testing::WaitForTopLevel(kControlWindowClass, nullptr, clarivex.Id(), 5000), nullptr);
+  const HWND control = testing::WaitForTopLevel(kControlWindowClass, nullptr, clarivex.Id(), 5000);
+  ASSERT_NE(control, nullptr);
+  // The control window hides once the start has run; until then the program
+  // may be busy starting and answer a click late.
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsWindowVisible(control) == FALSE; }, 30000));
   const HWND dialog = testing::FindTopLevel("TForm2", nullptr, clarivex.Id());
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(testing::PumpUntil([] { return testing::FirstTrayIcon().has_value(); }, 10000)) << "no tray icon";
   ASSERT_TRUE(testing::ClickTrayIcon());
-  ASSERT_TRUE(testing::PumpUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 5000));
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 10000));
   FormExpectation expected;
   expected.clientSize = {594, 199};
   expected.placed = {
