@@ -59,8 +59,9 @@ wine_prefix_at_dpi() {
     [[ -f "$WINEPREFIX/system.reg" ]] || fresh=1
     mkdir -p "$WINEPREFIX"
     # The servers outlive the function: they must not hold the caller's
-    # output open (a ctest fixture would wait for it forever).
-    wineserver -p </dev/null >/dev/null 2>&1
+    # output open (a ctest fixture would wait for it forever). One may be
+    # running already (the caller's session).
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
     ((fresh)) && wine_session_settle_prefix
     /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
@@ -78,19 +79,4 @@ wine_session_stop() {
     kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
     wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
   fi
-}
-
-# Sets the system DPI of a prefix, as the display settings of Windows XP and 7
-# do for the whole system (LogPixels, REG_DWORD), and restarts the prefix's
-# server so that the programs started next see it.
-#   wine_prefix_at_dpi DPI PREFIX_DIR
-wine_prefix_at_dpi() {
-  local dpi="$1" prefix="$2"
-  WINEPREFIX="$prefix" /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-    /d "$dpi" /f </dev/null >/dev/null 2>&1
-  # A server keeps the density it started with: only a new one reads it.
-  WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-  WINEPREFIX="$prefix" wineserver -w 2>/dev/null || true
-  WINEPREFIX="$prefix" wineserver -p
-  WINEPREFIX="$prefix" /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
 }
