@@ -75,9 +75,7 @@ VitrioGlass::VitrioGlass(FrameResources* resources) : Blur(resources->BlurEnable
     Buttons[b].Height = g.height;
   }
 
-  CaptionHeight = glass::CaptionHeightOf(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
-  StripLayout = glass::StripLayoutFor(CaptionHeight);
-  BackdropAdjust = glass::kBackdropAdjust;
+  TakeSystemMetrics();
 
   if (!Blur) {
     for (int i = 0; i < glass::kStripCount; ++i) {
@@ -88,6 +86,12 @@ VitrioGlass::VitrioGlass(FrameResources* resources) : Blur(resources->BlurEnable
 }
 
 VitrioGlass::~VitrioGlass() = default;
+
+void VitrioGlass::TakeSystemMetrics() {
+  CaptionHeight = glass::CaptionHeightOf(GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXEDGE));
+  StripLayout = glass::StripLayoutFor(CaptionHeight);
+  BackdropAdjust = glass::kBackdropAdjust;
+}
 
 void VitrioGlass::Attach(HWND target) {
   SetTarget(target);
