@@ -99,7 +99,7 @@ class TVitrio4XP : public forms::TForm {
   // is free; otherwise the next maintenance pass does.
   void RefitIfDue();
   bool refitPending_ = false;
-  // Posted to this window: fit every frame anew (desktop_refit.cpp).
+  // Posted to this window: fit every frame anew (refit_request.cpp).
   static constexpr UINT kRefitRequest = WM_APP + 60;
   // A refit request is in this window's queue.
   bool refitPosted_ = false;
