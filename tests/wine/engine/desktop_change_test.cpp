@@ -112,12 +112,13 @@ testing::Puppet* DesktopChangeTest::plain_ = nullptr;
 testing::Puppet* DesktopChangeTest::maximised_ = nullptr;
 
 TEST_P(DesktopChangeTest, EveryFrameAndClipIsFittedAnew) {
-  // Frames out of place, as the desktop can leave them: the caption strip
-  // (pinned over the maximised window's top) and the left strip of each.
+  // Frames out of place, as the desktop can leave them: the left and the
+  // bottom strip of each (the caption strip goes back to its place whenever
+  // it is drawn, which an activation does at any moment).
   for (HWND target : Targets()) {
     const std::vector<HWND> strips = testing::StripsInPlace(*session_, target);
     ASSERT_EQ(strips.size(), 4u);
-    for (HWND strip : {strips[0], strips[1]}) {
+    for (HWND strip : {strips[glass::kLeftStrip], strips[glass::kBottomStrip]}) {
       const RECT r = testing::WindowRect(strip);
       SetWindowPos(strip, nullptr, r.left + 37, r.top + 29, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

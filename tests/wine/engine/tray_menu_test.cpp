@@ -272,7 +272,8 @@ TEST_F(TrayMenuTest, PauseGivesEveryCaptionBackAndResumeDecoratesAgain) {
 }
 
 // "Refresh all frames" fits every frame to its window again: a frame put
-// out of place (its caption and left strip moved away) is back in place.
+// out of place (its left and bottom strips moved away; the caption strip
+// goes back to its place whenever it is drawn) is back in place.
 TEST_F(TrayMenuTest, RefreshAllFramesPutsEveryFrameBackInPlace) {
   ClarivexSession session(folder_);
   ASSERT_TRUE(session.Started());
@@ -282,7 +283,7 @@ TEST_F(TrayMenuTest, RefreshAllFramesPutsEveryFrameBackInPlace) {
       << testing::DescribeFrame(session, target);
   const std::vector<HWND> strips = testing::StripsInPlace(session, target);
   ASSERT_EQ(strips.size(), 4u);
-  for (HWND strip : {strips[0], strips[1]}) {
+  for (HWND strip : {strips[glass::kLeftStrip], strips[glass::kBottomStrip]}) {
     const RECT r = testing::WindowRect(strip);
     SetWindowPos(strip, nullptr, r.left - 41, r.top + 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
