@@ -21,27 +21,20 @@ mkdir -p "$shots"
 log="$shots/xorg.log"
 Xorg ":$display" -config "$here/xorg-dummy.conf" -noreset -nolisten tcp -logfile "$log" >/dev/null 2>&1 &
 xorg=$!
-cleanup() {
-  WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+stop_display() {
   kill "$xorg" 2>/dev/null || true
   wait "$xorg" 2>/dev/null || true
 }
-trap cleanup EXIT
+trap stop_display EXIT
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 [[ -e /tmp/.X11-unix/X$display ]] || { echo "Xorg did not start (see $log)" >&2; exit 1; }
 export DISPLAY=":$display"
 
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" CLARIVEX_SHOT_DIR="$shots"
-fresh=0
-[[ -f "$WINEPREFIX/system.reg" ]] || fresh=1
-mkdir -p "$WINEPREFIX"
-wineserver -p
-/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
-if ((fresh)); then
-  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-fi
+# The prefix and its Wine server as every Wine test has them, on this display.
+source "$here/../../../tools/wine-session.sh"
+wine_session_start "$prefix" --keep-display
+trap 'wine_session_stop; stop_display' EXIT
+export CLARIVEX_SHOT_DIR="$shots"
 out=$(mktemp)
 status=0
 /usr/lib/wine/wine64 "$@" </dev/null >"$out" 2>&1 || status=$?
