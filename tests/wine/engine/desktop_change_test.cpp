@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,13 @@ void Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
   SendMessageTimeoutA(HWND_BROADCAST, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &ignored);
 }
 
-// Sets the caption height from another process; returns the height before,
-// or 0 when it could not.
-int SetCaptionHeight(int height) {
+// Sets the caption height from another process, and back; false when it
+// could not.
+bool ChangeCaptionHeightAndBack(int height) {
   ChildProcess setter("\"" + testing::ProgramPath("desktop_settings.exe") + "\" caption-height " +
                           std::to_string(height),
                       "", SW_HIDE);
-  return static_cast<int>(setter.WaitForExit(20000).value_or(0));
+  return setter.WaitForExit(20000) == std::optional<DWORD>(0);
 }
 
 struct Change {
@@ -57,14 +58,7 @@ const Change kChanges[] = {
      [](const ClarivexSession&) { Broadcast(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0); }},
     {"new caption metrics and back",
      [](const ClarivexSession&) {
-       NONCLIENTMETRICSA now{};
-       now.cbSize = sizeof now;
-       SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof now, &now, 0);
-       const int before = SetCaptionHeight(now.iCaptionHeight + 9);
-       EXPECT_NE(before, 0) << "the caption height could not be set";
-       if (before != 0) {
-         EXPECT_EQ(SetCaptionHeight(before), now.iCaptionHeight + 9) << "not restored";
-       }
+       EXPECT_TRUE(ChangeCaptionHeightAndBack(GetSystemMetrics(SM_CYCAPTION) + 9)) << "not changed, or not back";
      }},
     {"a new theme", [](const ClarivexSession&) { Broadcast(WM_THEMECHANGED, 0, 0); }},
     {"a new work area",
