@@ -1,6 +1,5 @@
 // Glass that follows the system's colour takes a new one when the system
 // announces it.
-#include "shell/region_watcher.h"
 #include "shell/vitrio4xp.h"
 #include "tracking/engine.h"
 
@@ -17,16 +16,7 @@ void TVitrio4XP::SystemColoursChanged() {
 }
 
 void TVitrio4XP::RecolourIfDue() {
-  if (!recolourPending_) return;
-  if (!Engine || shuttingDown_ || quitRequested_ || EndingAbnormally() || Engine->Stopping) {
-    recolourPending_ = false;
-    return;
-  }
-  // Engine work further up the stack waits in a send: the next maintenance
-  // pass does it.
-  if (passRunning_ || Engine->Busy) return;
-  recolourPending_ = false;
-  Engine->ReLookAllFrames();
+  if (TakeDueWork(recolourPending_)) Engine->ReLookAllFrames();
 }
 
 }  // namespace clarivex

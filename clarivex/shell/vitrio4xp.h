@@ -99,6 +99,10 @@ class TVitrio4XP : public forms::TForm {
   // the thread waits in a send, so a pass should never start inside another;
   // this refuses one should it ever do.
   bool passRunning_ = false;
+  // Whether engine work asked for by `pending` runs now: the engine is free
+  // (else it stays pending for the next maintenance pass), or it is dropped
+  // before the start or once the quit has begun.
+  bool TakeDueWork(bool& pending);
   // Fits every frame anew if a desktop change asked for it and the engine
   // is free; otherwise the next maintenance pass does.
   void RefitIfDue();
