@@ -122,6 +122,17 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (index == glass::kCaptionStrip) ++CaptionDraws;
 }
 
+void VitrioGlass::RepaintSideStrip(int index) {
+  if (!Shown || index <= glass::kCaptionStrip || index >= glass::kStripCount || !Strips[index] || !StripBmps[index])
+    return;
+  const glass::Placement p = WindowPlacement(Strips[index].get());
+  forms::TBitmap& bitmap = *StripBmps[index];
+  const glass::Placement size = glass::StripBitmapSize(index, p.width, p.height);
+  if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
+  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, SkinPixels(1), Geometry);
+  PushLayered(Strips[index]->Handle(), p.left, p.top, p.width, p.height, bitmap);
+}
+
 void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
   if (!Shown || !Blur || index < 0 || index >= glass::kStripCount || !Backdrops[index]) return;
   if (!BackdropBmps[index]) return;
@@ -169,7 +180,7 @@ void VitrioGlass::ShowActivity(bool active) {
   UpdateStrip(0, true);
   // Where the inactive glass differs, every strip changes with the caption.
   if (Glass.ChangesWithActivity()) {
-    for (int i = 1; i < glass::kStripCount; ++i) UpdateStrip(i, true);
+    for (int i = 1; i < glass::kStripCount; ++i) RepaintSideStrip(i);
   }
 }
 

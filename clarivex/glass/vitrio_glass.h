@@ -132,6 +132,9 @@ class VitrioGlass {
   forms::TBitmap* SkinImage(int n) const;
   // Its pixels in the colours of the frame's look and activity.
   glass::PixelView SkinPixels(int n) const;
+  // Draws side strip `index` (1 to 3) anew where its window is and at its
+  // size: a new look, not a new place.
+  void RepaintSideStrip(int index);
 
   // Density (frame_geometry.cpp). Draws the frame for a target at `dpi`
   // dots per inch: the skin set nearest to it, its geometry, the native

@@ -115,13 +115,20 @@ Colour CaptionGlass(HWND strip) {
   return mean;
 }
 
-// Waits until the glass the screen shows in the strip satisfies `wanted`;
-// returns the last colour seen.
+// Waits until the glass the screen shows in the strip satisfies `wanted`
+// while `front` is the foreground window; returns the last colour seen.
+// Wine hands the foreground to whichever window its X focus events name,
+// and one still on its way from an earlier activation can take it from
+// `front` after MakeForeground has seen it there: it is asked for again.
 template <typename Wanted>
-Colour GlassBecomes(HWND strip, Wanted wanted, bool* reached) {
+Colour GlassBecomes(HWND strip, HWND front, Wanted wanted, bool* reached) {
   Colour last;
   *reached = testing::PumpUntil(
       [&] {
+        if (GetForegroundWindow() != front) {
+          SetForegroundWindow(front);
+          return false;
+        }
         last = CaptionGlass(strip);
         return wanted(last);
       },
@@ -206,7 +213,7 @@ Colour ActiveGlass(const ClarivexSession& session, HWND target, HWND other) {
   bool reached = false;
   Colour previous = CaptionGlass(strip);
   // Settled: two readings a maintenance pass apart agree.
-  const Colour inactive = GlassBecomes(strip, [&](const Colour& c) {
+  const Colour inactive = GlassBecomes(strip, other, [&](const Colour& c) {
     testing::PumpFor(100);
     const bool same = std::abs(c.Light() - previous.Light()) < 1;
     previous = CaptionGlass(strip);
@@ -215,7 +222,7 @@ Colour ActiveGlass(const ClarivexSession& session, HWND target, HWND other) {
   EXPECT_TRUE(reached) << "the inactive glass keeps changing: " << inactive;
   EXPECT_TRUE(testing::MakeForeground(target));
   const Colour active =
-      GlassBecomes(strip, [&](const Colour& c) { return c.Light() < inactive.Light() - 30; }, &reached);
+      GlassBecomes(strip, target, [&](const Colour& c) { return c.Light() < inactive.Light() - 30; }, &reached);
   EXPECT_TRUE(reached) << testing::WindowText(target) << ": the active glass " << active
                        << " is not darker than the inactive " << inactive;
   return active;
@@ -260,14 +267,17 @@ TEST_F(ProgramLookTest, ActiveAndInactiveGlassSwapWhenTheForegroundChanges) {
   ASSERT_TRUE(firstStrip && secondStrip);
   // Settled: the first active, the second not.
   bool reached = false;
-  const Colour firstActive = GlassBecomes(firstStrip, [](const Colour& c) { return c.r > c.b + 20; }, &reached);
+  const Colour firstActive =
+      GlassBecomes(firstStrip, first, [](const Colour& c) { return c.r > c.b + 20; }, &reached);
   ASSERT_TRUE(reached) << firstActive;
-  const Colour secondInactive = GlassBecomes(secondStrip, [](const Colour& c) { return c.r > 5; }, &reached);
+  const Colour secondInactive =
+      GlassBecomes(secondStrip, first, [](const Colour& c) { return c.r > 5; }, &reached);
   ASSERT_TRUE(reached) << "the inactive blue glass is not paler: " << secondInactive;
 
   for (int round = 0; round < 2; ++round) {
     const bool secondInFront = round == 0;
-    ASSERT_TRUE(testing::MakeForeground(secondInFront ? second : first));
+    const HWND front = secondInFront ? second : first;
+    ASSERT_TRUE(testing::MakeForeground(front));
     // Both frames change: the one that lost the foreground turns paler
     // (lighter, less colourful), the one that won it takes its full colour.
     const std::function<bool(const Colour&)> firstWanted =
@@ -277,9 +287,9 @@ TEST_F(ProgramLookTest, ActiveAndInactiveGlassSwapWhenTheForegroundChanges) {
                       : [&](const Colour& c) {
                           return std::abs(c.r - firstActive.r) < 3 && std::abs(c.b - firstActive.b) < 3;
                         };
-    const Colour a = GlassBecomes(firstStrip, firstWanted, &reached);
+    const Colour a = GlassBecomes(firstStrip, front, firstWanted, &reached);
     EXPECT_TRUE(reached) << "round " << round << ", first frame: " << a << " (active " << firstActive << ")";
-    const Colour b = GlassBecomes(secondStrip, [&](const Colour& c) {
+    const Colour b = GlassBecomes(secondStrip, front, [&](const Colour& c) {
       return secondInFront ? c.r < 1 && c.g < 1 && c.b > 30 : std::abs(c.r - secondInactive.r) < 3;
     }, &reached);
     EXPECT_TRUE(reached) << "round " << round << ", second frame: " << b << " (inactive " << secondInactive << ")";
@@ -345,12 +355,12 @@ TEST_F(FollowSystemTest, TheFramesTakeTheSystemsCaptionColour) {
   const HWND strip = CaptionStrip(*session_, program_.window);
   ASSERT_NE(strip, nullptr) << testing::DescribeFrame(*session_, program_.window);
   bool reached = false;
-  const Colour seen = GlassBecomes(strip, [](const Colour& c) { return c.g > 30 && c.r < 1 && c.b < 1; }, &reached);
+  const Colour seen =
+      GlassBecomes(strip, program_.window, [](const Colour& c) { return c.g > 30 && c.r < 1 && c.b < 1; }, &reached);
   char stored[64] = "";
   DWORD size = sizeof stored;
   RegQueryValueExA(key_, "ActiveTitle", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size);
-  EXPECT_TRUE(reached) << "not the caption's green (" << stored << "): " << seen << ", the target "
-                       << (GetForegroundWindow() == program_.window ? "in front" : "not in front");
+  EXPECT_TRUE(reached) << "not the caption's green (" << stored << "): " << seen;
 }
 
 }  // namespace
