@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -21,7 +20,6 @@
 #include <vector>
 
 #include "clarivex_session.h"
-#include "common/build_number.h"
 #include "frame_fit.h"
 #include "wine_test_support.h"
 
@@ -32,20 +30,6 @@ using testing::ChildProcess;
 using testing::ClarivexSession;
 
 constexpr DWORD kPaintAllowanceMs = 10000;
-
-// The settings file with the fixed font, no lighting, blur on unless the
-// given lines say otherwise, and those lines.
-void WriteSettingsWith(const std::string& lines) {
-  const std::string path = testing::InstalledProgramFolder() + "clarivex_config";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  const char* blur = lines.find("$blur_enabled") == std::string::npos ? "$blur_enabled=1;\r\n" : "";
-  std::fprintf(f,
-               "# Clarivex build " CLARIVEX_BUILD_NUMBER " Config\r\n%s$lighting_enabled=0;\r\n$lighting_num=0;\r\n"
-               "$titlebar_font_name=Tahoma;\r\n$titlebar_font_size=12;\r\n%s",
-               blur, lines.c_str());
-  std::fclose(f);
-}
 
 // A puppet window 400 x 160, of `program` (puppet.exe or a copy of it under
 // another name) and of window class `windowClass`.
@@ -163,7 +147,8 @@ class ProgramLookTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const std::string blue = PuppetCopy("bluepuppet.exe");
-    WriteSettingsWith(
+    testing::WriteSettings(
+        testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false, 0,
         "$tint_color=C03000;\r\n$tint_strength=60;\r\n$inactive_pale=1;\r\n"
         "$program_look=" + blue + "|tint:0000FF|strength:100;\r\n"
         "$class_look=UntintedPuppet|strength:0;\r\n"
@@ -320,7 +305,8 @@ class FollowSystemTest : public ::testing::Test {
                 ERROR_SUCCESS;
     saved_ = value;
     StoreCaptionColour("0 160 0");
-    WriteSettingsWith("$blur_enabled=0;\r\n$tint_follow_system=1;\r\n$tint_strength=100;\r\n");
+    testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/false, /*lighting=*/false, 0,
+                           "$tint_follow_system=1;\r\n$tint_strength=100;\r\n");
     session_ = std::make_unique<ClarivexSession>(testing::InstalledProgramFolder());
     ASSERT_TRUE(session_->Started());
     program_ = StartProgram("puppet.exe", "Follows", "PuppetWindow", 200, 200);
