@@ -120,24 +120,23 @@ Colour GlassBecomes(HWND strip, HWND front, Wanted wanted, bool* reached) {
   return last;
 }
 
-// Backdrop windows of the session shown below the frame's strips (the
-// blurred desktop below its glass): each lies within its strip from the
-// strip's top-left corner on.
-int VisibleBackdrops(const ClarivexSession& session, const std::vector<HWND>& strips) {
-  int n = 0;
-  for (HWND panel : session.VisiblePanels()) {
-    if (std::find(strips.begin(), strips.end(), panel) != strips.end()) continue;
-    const RECT r = testing::WindowRect(panel);
-    const POINT corner{r.left, r.top};
-    for (HWND strip : strips) {
-      const RECT s = testing::WindowRect(strip);
-      if (PtInRect(&s, corner)) {
-        ++n;
+// The backdrop windows of the session shown below the frame's strips (the
+// blurred desktop below its glass), in strip order: each lies within its
+// strip from the strip's top-left corner on.
+std::vector<HWND> VisibleBackdrops(const ClarivexSession& session, const std::vector<HWND>& strips) {
+  std::vector<HWND> backdrops;
+  for (HWND strip : strips) {
+    const RECT s = testing::WindowRect(strip);
+    for (HWND panel : session.VisiblePanels()) {
+      if (std::find(strips.begin(), strips.end(), panel) != strips.end()) continue;
+      const RECT r = testing::WindowRect(panel);
+      if (PtInRect(&s, POINT{r.left, r.top})) {
+        backdrops.push_back(panel);
         break;
       }
     }
   }
-  return n;
+  return backdrops;
 }
 
 // Looks given by the settings and by rules: a red-orange tint for every
@@ -238,7 +237,7 @@ TEST_F(ProgramLookTest, AClassRuleTakesBlurFromOneFrameWhileTheOthersKeepIt) {
   for (const Program* p : {tinted_, untinted_, blue_, plain_}) {
     const std::vector<HWND> strips = testing::StripsInPlace(*session_, p->window);
     ASSERT_EQ(strips.size(), 4u) << testing::DescribeFrame(*session_, p->window);
-    EXPECT_EQ(VisibleBackdrops(*session_, strips), p == plain_ ? 0 : 4)
+    EXPECT_EQ(VisibleBackdrops(*session_, strips).size(), p == plain_ ? 0u : 4u)
         << testing::WindowText(p->window) << ": " << testing::DescribeFrame(*session_, p->window);
   }
 }
@@ -279,6 +278,45 @@ TEST_F(ProgramLookTest, ActiveAndInactiveGlassSwapWhenTheForegroundChanges) {
     }, &reached);
     EXPECT_TRUE(reached) << "round " << round << ", second frame: " << b << " (inactive " << secondInactive << ")";
   }
+}
+
+// Plain glass in the settings, blur for one window class by its rule: that
+// frame alone lies over the blurred desktop, which the screen cache then
+// keeps under it (a cache that never ran leaves a backdrop black).
+TEST(BlurByRule, OneFrameBlursWhileTheSettingsChoosePlainGlass) {
+  testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/false, /*lighting=*/false, 0,
+                         "$class_look=BlurryPuppet|blur:1;\r\n");
+  ClarivexSession session(testing::InstalledProgramFolder());
+  ASSERT_TRUE(session.Started());
+  const Program blurry = StartProgram("puppet.exe", "Blurry", "BlurryPuppet", 100, 200);
+  const Program plain = StartProgram("puppet.exe", "Plain", "PuppetWindow", 560, 200);
+  ASSERT_TRUE(blurry.window && plain.window);
+  for (HWND target : {blurry.window, plain.window}) ASSERT_TRUE(testing::BecomesDecorated(session, target));
+  const std::vector<HWND> strips = testing::StripsInPlace(session, blurry.window);
+  const std::vector<HWND> plainStrips = testing::StripsInPlace(session, plain.window);
+  ASSERT_EQ(strips.size(), 4u) << testing::DescribeFrame(session, blurry.window);
+  ASSERT_EQ(plainStrips.size(), 4u) << testing::DescribeFrame(session, plain.window);
+  EXPECT_TRUE(VisibleBackdrops(session, plainStrips).empty());
+  std::vector<HWND> backdrops;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (backdrops = VisibleBackdrops(session, strips)).size() == 4; },
+                                 kPaintAllowanceMs));
+
+  // Without a compositor the strips hide what lies below them: they step
+  // aside, and the caption's backdrop is read where it lies above the target.
+  for (HWND strip : strips) ShowWindow(strip, SW_HIDE);
+  const RECT b = testing::WindowRect(backdrops[0]);
+  const RECT t = testing::WindowRect(blurry.window);
+  const RECT probe{(b.left + b.right) / 2, b.top + 2, (b.left + b.right) / 2 + 8, std::min(b.top + 6, t.top)};
+  std::uint32_t sum = 0;
+  const bool shown = testing::PumpUntil(
+      [&] {
+        sum = 0;
+        for (const std::uint32_t p : testing::ScreenPixels(probe)) sum += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF);
+        return sum > 0;
+      },
+      kPaintAllowanceMs);
+  for (HWND strip : strips) ShowWindow(strip, SW_SHOWNA);
+  EXPECT_TRUE(shown) << "the caption's backdrop stays black";
 }
 
 // Glass that follows the system's colour: the active caption's colour here
