@@ -81,6 +81,10 @@ forms::TBitmap* VitrioGlass::SkinImage(int n) const {
   return Resources->SkinImages(Geometry.dpi)[static_cast<std::size_t>(n - 1)];
 }
 
+glass::PixelView VitrioGlass::SkinPixels(int n) const {
+  return Glass.Image(Active, n, Geometry.dpi, PixelsOf(SkinImage(n)));
+}
+
 glass::Placement VitrioGlass::StripRect(int index) const {
   if (index == glass::kCaptionStrip) return CaptionPlaceNow().strip;
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
@@ -106,7 +110,7 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   forms::TBitmap& bitmap = *StripBmps[index];
   const glass::Placement size = glass::StripBitmapSize(index, p.width, p.height);
   if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
-  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, PixelsOf(SkinImage(1)), Geometry);
+  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, SkinPixels(1), Geometry);
   if (index == glass::kCaptionStrip) {
     // A maximise or restore redraws the caption at once: its button follows.
     Buttons[glass::kMaximiseButton].Restores = IsZoomed(Target) != FALSE;
@@ -116,6 +120,17 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   }
   PushLayered(window, p.left, p.top, p.width, p.height, bitmap);
   if (index == glass::kCaptionStrip) ++CaptionDraws;
+}
+
+void VitrioGlass::RepaintSideStrip(int index) {
+  if (!Shown || index <= glass::kCaptionStrip || index >= glass::kStripCount || !Strips[index] || !StripBmps[index])
+    return;
+  const glass::Placement p = WindowPlacement(Strips[index].get());
+  forms::TBitmap& bitmap = *StripBmps[index];
+  const glass::Placement size = glass::StripBitmapSize(index, p.width, p.height);
+  if (bitmap.Width() != size.width || bitmap.Height() != size.height) bitmap.SetSize(size.width, size.height);
+  glass::ComposeStripTiles(index, bitmap.Pixels(), p.width, p.height, SkinPixels(1), Geometry);
+  PushLayered(Strips[index]->Handle(), p.left, p.top, p.width, p.height, bitmap);
 }
 
 void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
@@ -163,15 +178,21 @@ void VitrioGlass::ShowActivity(bool active) {
   for (int i = 0; i < glass::kButtonCount; ++i) Buttons[i].State = active ? glass::kButtonNormal : glass::kButtonInactive;
   Activity.LookSet();
   UpdateStrip(0, true);
+  // Where the inactive glass differs, every strip changes with the caption.
+  if (Glass.ChangesWithActivity()) {
+    for (int i = 1; i < glass::kStripCount; ++i) RepaintSideStrip(i);
+  }
 }
 
 void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   if (!Shown || !stripBmp) return;
   std::array<glass::CaptionButton, glass::kButtonCount> buttons;
   std::array<glass::PixelView, glass::kButtonCount> sprites;
+  // Slots 4, 2 and 3: the close, minimise and maximise sprites.
+  constexpr int kSpriteSlot[glass::kButtonCount] = {4, 2, 3};
   for (std::size_t i = 0; i < glass::kButtonCount; ++i) {
     buttons[i] = Buttons[i];
-    sprites[i] = PixelsOf(Buttons[i].Sprite);
+    sprites[i] = Buttons[i].Sprite ? SkinPixels(kSpriteSlot[i]) : glass::PixelView{};
   }
   const int glowing = glass::DrawButtonSprites(stripBmp->Pixels(), buttons, sprites, Active);
   for (std::size_t i = 0; i < glass::kButtonCount; ++i) Buttons[i].StripWidth = buttons[i].StripWidth;
@@ -227,7 +248,7 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
 
   const glass::PixelView strip = stripBmp->Pixels();
   if (fit.drawn) {
-    glass::DrawTitleGlow(strip, PixelsOf(SkinImage(8)), x, y, fit.width, Geometry.titleGlow);
+    glass::DrawTitleGlow(strip, SkinPixels(8), x, y, fit.width, Geometry.titleGlow);
     // Black on white: every pixel the text touches differs from white.
     canvas.BrushClear = false;
     canvas.BrushColor = RGB(255, 255, 255);

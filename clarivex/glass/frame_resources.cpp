@@ -33,6 +33,7 @@ void FrameResources::CreateSkinSlots() {
 void FrameResources::FreeSkinSlots() {
   for (int n = 1; n <= 10; ++n) Slot(n)->reset();
   DensitySkins.clear();
+  Variants.Forget();
 }
 
 std::array<forms::TBitmap*, 8> FrameResources::SkinImages(int dpi) {

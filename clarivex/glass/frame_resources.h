@@ -11,6 +11,7 @@
 
 #include "forms/bitmap.h"
 #include "forms/font.h"
+#include "glass/glass_variants.h"
 
 namespace clarivex {
 
@@ -40,6 +41,9 @@ struct FrameResources {
   std::unique_ptr<forms::TBitmap> SpareBmps[2];
 
   bool BlurEnabled = false;
+
+  // The skin in the colours the frames' looks ask for (glass_variants.h).
+  glass::GlassVariants Variants;
 
   // The skin sets of the other densities (common/skin_sets.h), keyed by
   // their dots per inch, each in slot order 1 to 8. Only whole sets are kept.

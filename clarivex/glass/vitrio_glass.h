@@ -25,6 +25,7 @@
 #include "glass/frame_interaction.h"
 #include "glass/frame_resources.h"
 #include "glass/frame_scale.h"
+#include "glass/glass_variants.h"
 #include "glass/my_vitrio_panel.h"
 #include "glass/stack_repair_budget.h"
 #include "glass/strip_layout.h"
@@ -57,9 +58,12 @@ class VitrioGlass {
   void Attach(HWND target);
 
   // What the settings and the target's program give this frame: its tint,
-  // glass opacity, blur and extra buttons. Set before Attach.
-  void SetLook(const FrameLook& look) { Look = look; }
+  // glass opacity, blur and extra buttons. Set before Attach; set again
+  // (a new system colour) it repaints the frame (frame_look.cpp).
+  void SetLook(const FrameLook& look);
   const FrameLook& CurrentLook() const { return Look; }
+  // The caption shows the active look.
+  bool ShowsActive() const { return Active; }
 
   HWND TargetWindow() const { return Target; }
   // Where the frame last found its target.
@@ -126,6 +130,11 @@ class VitrioGlass {
   glass::Placement StripRect(int index) const;
   // The skin image of slot n (1 to 8) for the frame's density.
   forms::TBitmap* SkinImage(int n) const;
+  // Its pixels in the colours of the frame's look and activity.
+  glass::PixelView SkinPixels(int n) const;
+  // Draws side strip `index` (1 to 3) anew where its window is and at its
+  // size: a new look, not a new place.
+  void RepaintSideStrip(int index);
 
   // Density (frame_geometry.cpp). Draws the frame for a target at `dpi`
   // dots per inch: the skin set nearest to it, its geometry, the native
@@ -219,6 +228,8 @@ class VitrioGlass {
   std::unique_ptr<MyVitrioPanel> GlowPanel;
   RECT TargetRect{};
   FrameLook Look;
+  // The skin in the colours of Look, active and inactive.
+  glass::FrameGlass Glass;
   // The target's window menu: it belongs to the target, so the frame only
   // borrows it.
   HMENU WindowMenu = nullptr;

@@ -29,6 +29,7 @@ void TVitrio4XP::Timer1Timer() {
   }
   // A desktop change that came while engine work was under way.
   RefitIfDue();
+  RecolourIfDue();
   if (passRunning_ || !Engine || EndingAbnormally()) return;
   ++TimerTicks;
   passRunning_ = true;

@@ -20,18 +20,22 @@ void TVitrio4XP::RefreshAllFrames() {
   RefitIfDue();
 }
 
-void TVitrio4XP::RefitIfDue() {
-  if (!refitPending_) return;
-  // Nothing to fit before the start or once the quit has begun.
+bool TVitrio4XP::TakeDueWork(bool& pending) {
+  if (!pending) return false;
+  // Nothing to do before the start or once the quit has begun.
   if (!Engine || shuttingDown_ || quitRequested_ || EndingAbnormally() || Engine->Stopping) {
-    refitPending_ = false;
-    return;
+    pending = false;
+    return false;
   }
   // Engine work further up the stack waits in a send: the next maintenance
-  // pass fits the frames.
-  if (passRunning_ || Engine->Busy) return;
-  refitPending_ = false;
-  Engine->RefitAllFrames();
+  // pass does it.
+  if (passRunning_ || Engine->Busy) return false;
+  pending = false;
+  return true;
+}
+
+void TVitrio4XP::RefitIfDue() {
+  if (TakeDueWork(refitPending_)) Engine->RefitAllFrames();
 }
 
 }  // namespace clarivex

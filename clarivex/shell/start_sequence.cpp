@@ -2,6 +2,7 @@
 // skin, hooks, maintenance timer, then into the tray.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/config_file.h"
 #include "common/data_folders_win.h"
@@ -16,6 +17,17 @@
 #include "tracking/engine.h"
 
 namespace clarivex {
+
+namespace {
+
+bool SomeProgramBlurs(const std::vector<ProgramLook>& looks) {
+  for (const ProgramLook& look : looks) {
+    if (look.blur.value_or(false)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void TVitrio4XP::Button6Click(forms::TComponent*) {
   ProgressBar1->SetPosition(20);
@@ -60,14 +72,16 @@ void TVitrio4XP::ReadConfiguration() {
   Engine->Excluded = read.exclusions;
   Engine->Look = read.look;
   Engine->ProgramLooks = read.programLooks;
+  Engine->Resources.Variants.SetPaleInactive(read.look.paleInactive);
   Engine->Cache->CacheFolder = ProgramDataFolders().cacheFolder;
   ProgressBar1->SetPosition(40);
   RunConverter();
   Engine->LoadSkinSet();
   ProgressBar1->SetPosition(60);
-  // Lighting only brightens the blurred glass: without blur the image would
-  // only take memory.
-  if (Engine->Cache->LightingEnabled && Engine->Resources.BlurEnabled) {
+  // Lighting only brightens the blurred glass: without blur (for every
+  // frame, and for every program's own look) the image would only take
+  // memory.
+  if (Engine->Cache->LightingEnabled && (Engine->Resources.BlurEnabled || SomeProgramBlurs(Engine->ProgramLooks))) {
     try {
       Engine->Cache->LoadLighting();
       ProgressBar1->SetPosition(70);

@@ -10,6 +10,7 @@
 #include "shell/quit_dialog.h"
 #include "shell/region_watcher.h"
 #include "shell/splash_picture.h"
+#include "shell/system_colour_change.h"
 #include "tracking/engine.h"
 
 namespace clarivex {
@@ -99,6 +100,11 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
     RefitIfDue();
     return;
   }
+  if (message.Msg == kRecolourRequest) {
+    recolourPosted_ = false;
+    RecolourIfDue();
+    return;
+  }
   // The session ends (logoff, shutdown): the process is ended right after
   // this message, without Quit.
   if (message.Msg == WM_ENDSESSION && message.WParam) RestoreRegionsBeforeAbnormalEnd();
@@ -106,6 +112,7 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
   const char* area = message.Msg == WM_SETTINGCHANGE && message.LParam ? reinterpret_cast<const char*>(message.LParam)
                                                                           : "";
   if (DesktopChangeRefitsFrames(message.Msg, message.WParam, area)) DesktopChanged();
+  if (SystemColourMessage(message.Msg)) SystemColoursChanged();
   forms::TForm::Dispatch(message);
 }
 

@@ -64,6 +64,10 @@ class TVitrio4XP : public forms::TForm {
   void DesktopChanged();
   // "Refresh all frames" in the tray menu: the same, at once.
   void RefreshAllFrames();
+  // The system's colours changed (system_colour_change.h): frames whose
+  // glass follows the system's colour take it, once the broadcast has been
+  // answered and no engine work is under way (recolour_request.cpp).
+  void SystemColoursChanged();
   void BindHookLibrary();
   void UnbindHookLibrary();
   bool HookBound() const { return binding_.HookBound(); }
@@ -99,6 +103,10 @@ class TVitrio4XP : public forms::TForm {
   // the thread waits in a send, so a pass should never start inside another;
   // this refuses one should it ever do.
   bool passRunning_ = false;
+  // Whether engine work asked for by `pending` runs now: the engine is free
+  // (else it stays pending for the next maintenance pass), or it is dropped
+  // before the start or once the quit has begun.
+  bool TakeDueWork(bool& pending);
   // Fits every frame anew if a desktop change asked for it and the engine
   // is free; otherwise the next maintenance pass does.
   void RefitIfDue();
@@ -107,6 +115,11 @@ class TVitrio4XP : public forms::TForm {
   static constexpr UINT kRefitRequest = WM_APP + 60;
   // A refit request is in this window's queue.
   bool refitPosted_ = false;
+  // The same for a change of the system's colours.
+  void RecolourIfDue();
+  bool recolourPending_ = false;
+  bool recolourPosted_ = false;
+  static constexpr UINT kRecolourRequest = WM_APP + 61;
   SessionNotification sessionNotification_;
   UniqueIcon icon_;
   // The watcher that gives the targets their regions back should this

@@ -21,7 +21,11 @@ void ClarivexWM::RefitAllFrames() {
   // with the new metrics already).
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     VitrioGlass* frame = Frames[i].get();
-    if (!frame->IsClosing()) frame->Refit();
+    if (frame->IsClosing()) continue;
+    // The look is taken anew on the way (a new theme may bring a new
+    // system colour): cheap, and the refit paints the frame anyway.
+    frame->SetLook(LookFor(frame->TargetWindow()));
+    frame->Refit();
   }
   // What lies behind the glass may have moved with the desktop.
   Cache->NoteScreenActivity();

@@ -56,6 +56,9 @@ class ClarivexWM {
   LookSettings Look;
   std::vector<ProgramLook> ProgramLooks;
   FrameLook LookFor(HWND target) const;
+  // Every frame takes its look anew (the system's colour changed), and
+  // those whose look changed are painted again. Not while stopping.
+  void ReLookAllFrames();
 
   // Skin bitmaps: loads the eight skin files that the converter wrote (the
   // start runs it just before).
@@ -84,6 +87,12 @@ class ClarivexWM {
 
  private:
   void Adopt(HWND target);
+  // A window became the active one: every other frame that still shows the
+  // active look changes to the inactive one with it, so that the two change
+  // together even where the old window's deactivation comes late or never.
+  void ShowOthersInactive(const VitrioGlass* active);
+  // Whether any frame lies over the blurred desktop.
+  bool AnyFrameBlurs() const;
   // The style test, then the event's reaction.
   void HandleEvent(HWND target, long event);
   void React(HWND target, long event);

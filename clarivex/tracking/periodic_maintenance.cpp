@@ -44,13 +44,17 @@ constexpr std::uint32_t kQuietBackstopEvery = 12;
 }  // namespace
 
 void ClarivexWM::RefreshScreenCache() {
-  if (Stopping || !Resources.BlurEnabled) return;
+  // Frames blur by their own look: a program's rule can give its frames
+  // blur while the others have plain glass, and the other way round. The
+  // cache is kept only under the frames that blur, and is not even
+  // allocated while none does.
+  if (Stopping || !AnyFrameBlurs()) return;
   Cache->NextRound();
   // Indexes, with the size read again each step: nothing here sends to
   // another process, but the habit keeps every loop over Frames safe.
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     VitrioGlass& frame = *Frames[i];
-    if (frame.IsClosing()) continue;
+    if (frame.IsClosing() || !frame.CurrentLook().blur) continue;
     // Where the frame last found its target: events and the frame's own
     // checks keep it current, and asking the target's place again here for
     // every frame on every pass would double what an idle pass costs.

@@ -92,6 +92,7 @@ void ClarivexWM::React(HWND target, long event) {
       return;
     case FrameReaction::Activate:
       frame->ShowActivity(true);
+      ShowOthersInactive(frame);
       frame->Arrange(false);
       return;
     case FrameReaction::Deactivate:

@@ -4,6 +4,7 @@
 
 #include "glass/blur.h"
 #include "glass/caption_composer.h"
+#include "glass/glass_tint.h"
 #include "glass/screen_cache_core.h"
 #include "glass/strip_composer.h"
 #include "glass/strip_layout.h"
@@ -51,6 +52,23 @@ void BM_BlurBlockPlainTranscription(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BlurBlockPlainTranscription)->Unit(benchmark::kMicrosecond);
+
+// Colouring one skin image once, as a frame's first use of a kind of glass
+// at a density does: the glass sheet at 96 dpi (279 x 245) and at 192 dpi
+// (twice that each way), with a tint, the pale look and an opacity.
+void BM_PaintGlassSheet(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  const PixelImage sheet = testing::RandomImage(279 * scale, 245 * scale, 3);
+  PixelImage copy(sheet.Width(), sheet.Height());
+  const GlassRecipe recipe{0x0A246A, 50, 80, true};
+  for (auto _ : state) {
+    copy = sheet;
+    PaintGlass(copy.View(), recipe);
+    benchmark::DoNotOptimize(copy.At(10, 10));
+  }
+  state.SetLabel(std::to_string(96 * scale) + " dpi");
+}
+BENCHMARK(BM_PaintGlassSheet)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A screen that never changes, read as a blit would: rows copied.
 class StillScreen : public ScreenSource {

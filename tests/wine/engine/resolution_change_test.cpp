@@ -120,7 +120,11 @@ TEST(ResolutionChange, FramesPinnedCaptionsAndGlassFollowTheScreensNewSize) {
   ASSERT_TRUE(SetResolution(kLargeWidth, kLargeHeight)) << "the dummy display did not change its resolution";
   Background background;
   ASSERT_TRUE(SetResolution(kSmallWidth, kSmallHeight));
-  testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false);
+  // The two frames compared below differ in activity; the glass the cache
+  // captures under them (Wine's capture includes our own glass) must not
+  // differ with it: inactive frames keep the active look.
+  testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false, 0,
+                         "$inactive_pale=0;\r\n");
   ClarivexSession session(testing::InstalledProgramFolder());
   ASSERT_TRUE(session.Started()) << "the start sequence did not finish";
   const auto fits = [&](std::initializer_list<HWND> targets) {

@@ -10,14 +10,15 @@ namespace clarivex::testing {
 
 std::string InstalledProgramFolder() { return ProgramFolder() + "..\\testdist\\"; }
 
-void WriteSettings(const std::string& folder, bool blur, bool lighting, int lightingNumber) {
+void WriteSettings(const std::string& folder, bool blur, bool lighting, int lightingNumber,
+                   const std::string& moreLines) {
   const std::string path = folder + "clarivex_config";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return;
   std::fprintf(f,
                "# Clarivex build " CLARIVEX_BUILD_NUMBER " Config\r\n$blur_enabled=%d;\r\n$lighting_enabled=%d;\r\n$lighting_num=%d;\r\n"
-               "$titlebar_font_name=Tahoma;\r\n$titlebar_font_size=12;\r\n",
-               blur ? 1 : 0, lighting ? 1 : 0, lightingNumber);
+               "$titlebar_font_name=Tahoma;\r\n$titlebar_font_size=12;\r\n%s",
+               blur ? 1 : 0, lighting ? 1 : 0, lightingNumber, moreLines.c_str());
   std::fclose(f);
 }
 

@@ -16,9 +16,10 @@ namespace clarivex::testing {
 // The program folder that the test fixture installs beside the build.
 std::string InstalledProgramFolder();
 
-// Writes the settings file of the program folder (blur and lighting only;
-// the font stays the default).
-void WriteSettings(const std::string& folder, bool blur, bool lighting, int lightingNumber = 0);
+// Writes the settings file of the program folder (blur and lighting; the
+// font stays the default), followed by `moreLines` (each ending in CR LF).
+void WriteSettings(const std::string& folder, bool blur, bool lighting, int lightingNumber = 0,
+                   const std::string& moreLines = "");
 
 class ClarivexSession {
  public:
