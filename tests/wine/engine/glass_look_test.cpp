@@ -66,17 +66,24 @@ std::ostream& operator<<(std::ostream& out, const Colour& c) {
              << ")";
 }
 
-// The caption strip of the target's frame, once it is in place.
-HWND CaptionStrip(const ClarivexSession& session, HWND target) {
-  HWND strip = nullptr;
+// The four strips of the target's frame, once they are in place: a frame
+// follows its window's last move or size a moment after the window's
+// program made it.
+std::vector<HWND> StripsOnceInPlace(const ClarivexSession& session, HWND target) {
+  std::vector<HWND> strips;
   testing::PumpUntil(
       [&] {
-        const std::vector<HWND> strips = testing::StripsInPlace(session, target);
-        strip = strips.empty() ? nullptr : strips[0];
-        return strip != nullptr;
+        strips = testing::StripsInPlace(session, target);
+        return strips.size() == 4;
       },
       kPaintAllowanceMs);
-  return strip;
+  return strips;
+}
+
+// The caption strip of the target's frame, once it is in place.
+HWND CaptionStrip(const ClarivexSession& session, HWND target) {
+  const std::vector<HWND> strips = StripsOnceInPlace(session, target);
+  return strips.empty() ? nullptr : strips[0];
 }
 
 // The mean colour the screen shows in a block of plain glass of the
@@ -235,7 +242,7 @@ TEST_F(ProgramLookTest, EachFrameShowsTheTintOfItsLook) {
 
 TEST_F(ProgramLookTest, AClassRuleTakesBlurFromOneFrameWhileTheOthersKeepIt) {
   for (const Program* p : {tinted_, untinted_, blue_, plain_}) {
-    const std::vector<HWND> strips = testing::StripsInPlace(*session_, p->window);
+    const std::vector<HWND> strips = StripsOnceInPlace(*session_, p->window);
     ASSERT_EQ(strips.size(), 4u) << testing::DescribeFrame(*session_, p->window);
     EXPECT_EQ(VisibleBackdrops(*session_, strips).size(), p == plain_ ? 0u : 4u)
         << testing::WindowText(p->window) << ": " << testing::DescribeFrame(*session_, p->window);
@@ -292,8 +299,8 @@ TEST(BlurByRule, OneFrameBlursWhileTheSettingsChoosePlainGlass) {
   const Program plain = StartProgram("puppet.exe", "Plain", "PuppetWindow", 560, 200);
   ASSERT_TRUE(blurry.window && plain.window);
   for (HWND target : {blurry.window, plain.window}) ASSERT_TRUE(testing::BecomesDecorated(session, target));
-  const std::vector<HWND> strips = testing::StripsInPlace(session, blurry.window);
-  const std::vector<HWND> plainStrips = testing::StripsInPlace(session, plain.window);
+  const std::vector<HWND> strips = StripsOnceInPlace(session, blurry.window);
+  const std::vector<HWND> plainStrips = StripsOnceInPlace(session, plain.window);
   ASSERT_EQ(strips.size(), 4u) << testing::DescribeFrame(session, blurry.window);
   ASSERT_EQ(plainStrips.size(), 4u) << testing::DescribeFrame(session, plain.window);
   EXPECT_TRUE(VisibleBackdrops(session, plainStrips).empty());
