@@ -89,6 +89,8 @@ glass::Placement VitrioGlass::StripRect(int index) const {
 
 void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (!Shown || index < 0 || index >= glass::kStripCount || !Strips[index]) return;
+  // A rolled-up target shows its caption alone.
+  if (Rolled.rolled && index != glass::kCaptionStrip) return;
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
   GetWindowRect(Target, &TargetRect);
@@ -120,6 +122,7 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
 
 void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
   if (!Shown || !Blur || index < 0 || index >= glass::kStripCount || !Backdrops[index]) return;
+  if (Rolled.rolled && index != glass::kCaptionStrip) return;
   if (!BackdropBmps[index]) return;
   MyVitrioPanel& backdrop = *Backdrops[index];
   AddExStyle(backdrop.Handle(), WS_EX_LAYERED);
@@ -178,8 +181,10 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   if (!GlowPanel) return;
   HWND glow = GlowPanel->Handle();
 
-  // Slots 7, 5 and 6: the close, minimise and maximise glows.
-  forms::TBitmap* const glows[glass::kButtonCount] = {SkinImage(7), SkinImage(5), SkinImage(6)};
+  // Slots 7, 5 and 6: the close, minimise and maximise glows; the extra
+  // buttons have the minimise button's size and glow.
+  forms::TBitmap* const glows[glass::kButtonCount] = {SkinImage(7), SkinImage(5), SkinImage(6), SkinImage(5),
+                                                      SkinImage(5)};
   forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
   if (!image || !Strips[0]) {
     // Hiding a hidden window changes nothing but costs a window-manager
@@ -219,7 +224,7 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   // top edge to stay whole.
   const int lift = CaptionPinned ? std::clamp(y + th - CaptionClearFrom, 0, y - Geometry.glassTop) : 0;
   y -= lift;
-  const int limit = Buttons[glass::kMinimiseButton].Left + width;
+  const int limit = glass::TitleLimit(ButtonRecords(), width);
   const glass::TitleFit fit =
       glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); },
                       glass::EllipsisOf(GetACP()), Geometry.titleMargin);

@@ -11,6 +11,7 @@
 
 #include "common/protocol.h"
 #include "common/tick_span.h"
+#include "glass/target_actions.h"
 #include "glass/target_region.h"
 #include "shell/start_program.h"
 #include "shell/vitrio4xp.h"
@@ -34,6 +35,11 @@ BOOL CALLBACK CollectClipped(HWND window, LPARAM lParam) {
 // call wait (the platform asks the target's thread), so the answering ones
 // go first and a hung one delays only the watcher.
 void RestoreAfterEnd(DWORD processId) {
+  // What the caption's actions changed goes back first: a rolled-up window
+  // gets its size back before its full region.
+  std::vector<HWND> changed = WindowsChangedFor(processId);
+  std::stable_partition(changed.begin(), changed.end(), [](HWND w) { return !IsHungAppWindow(w); });
+  for (HWND window : changed) UndoTargetActions(window);
   std::vector<HWND> windows = WindowsClippedFor(processId);
   std::stable_partition(windows.begin(), windows.end(), [](HWND w) { return !IsHungAppWindow(w); });
   for (HWND window : windows) {
@@ -114,6 +120,10 @@ void RestoreRegionsBeforeAbnormalEnd() {
   // withdrawn by the system) within one bounded send, so the rounds go on
   // at least that long to catch it.
   RefuseFurtherClips();
+  // What the caption's actions changed needs no hook: it goes back at once.
+  for (HWND window : WindowsChangedFor(GetCurrentProcessId())) {
+    if (!IsHungAppWindow(window)) UndoTargetActions(window);
+  }
   // Through our own hook, each request bounded. A target that is slow to
   // answer (its hook may be waiting on a report to our busy main thread) is
   // asked again while the budget lasts; whatever is still clipped after it
