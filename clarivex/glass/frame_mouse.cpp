@@ -237,6 +237,9 @@ void VitrioGlass::RestButtonsThePointerLeft() {
   GetCursorPos(&pointer);
   const HWND under = WindowFromPoint(pointer);
   if (under == Strips[glass::kCaptionStrip]->Handle() || (GlowPanel && under == GlowPanel->Handle())) return;
+  // Over a rolled-up target the pointer is over its caption: the target's
+  // empty region hides it, yet Wine still finds it there.
+  if (Rolled.rolled && under == Target) return;
   for (MyButton& b : Buttons) {
     if (b.State == glass::kButtonHot) b.State = glass::kButtonNormal;
   }

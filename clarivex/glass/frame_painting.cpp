@@ -205,6 +205,7 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   PushLayered(glow, g.left, g.top, g.width, g.height, *image);
   Resources->GlowWindow = glow;
   Resources->HoverStrip = Strips[0]->Handle();
+  Resources->HoverTarget = Rolled.rolled ? Target : nullptr;
 }
 
 void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y) {

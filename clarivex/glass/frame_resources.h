@@ -27,6 +27,9 @@ struct FrameResources {
   forms::TFont* TitleFont = nullptr;  // not owned
   HWND HoverStrip = nullptr;       // caption strip whose button glows, or null
   HWND GlowWindow = nullptr;       // the glow window currently shown
+  // The rolled-up target under that caption strip, or null: its empty
+  // region hides it, but Wine still finds it under the pointer there.
+  HWND HoverTarget = nullptr;
   // A wheel turn at a screen point, as the pointer watcher sees it: true
   // when a caption took it (and nothing else may get it).
   std::function<bool(POINT at, int delta)> CaptionWheel;

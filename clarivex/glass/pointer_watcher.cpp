@@ -39,10 +39,11 @@ LRESULT CALLBACK PointerWatcherProc(int code, WPARAM wParam, LPARAM lParam) {
         if (Watched->HoverStrip) {
           const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
           const HWND under = WindowFromPoint(event->pt);
-          if (under != Watched->HoverStrip && under != Watched->GlowWindow) {
+          if (under != Watched->HoverStrip && under != Watched->GlowWindow && under != Watched->HoverTarget) {
             SetWindowPos(Watched->GlowWindow, HWND_TOP, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
             Watched->HoverStrip = nullptr;
+            Watched->HoverTarget = nullptr;
           }
         }
         break;

@@ -30,7 +30,10 @@ bool ClarivexWM::WheelOverCaption(POINT at, int delta) {
   const HWND under = WindowFromPoint(at);
   for (const auto& frame : Frames) {
     if (frame->IsClosing() || !frame->IsShown()) continue;
-    if (under != frame->CaptionStripWindow() && under != frame->GlowWindow()) continue;
+    // A rolled-up target lies over its caption strip with an empty region,
+    // which Wine still finds under the pointer.
+    const bool overRolledUp = frame->IsRolledUp() && under == frame->TargetWindow();
+    if (under != frame->CaptionStripWindow() && under != frame->GlowWindow() && !overRolledUp) continue;
     // The caption acts after the pointer hook has returned: it changes
     // another program's window, which must not hold the pointer up.
     PostMessageA(frame->CaptionStripWindow(), MyVitrioPanel::kWheelMessage, static_cast<WPARAM>(delta), 0);

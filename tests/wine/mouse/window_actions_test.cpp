@@ -129,6 +129,13 @@ class ActionsFixture {
     return nullptr;
   }
   HWND CaptionStrip() const { return StripAt(glass::kCaptionStrip); }
+  // The glow window (the one topmost panel while the target is not on top)
+  // is shown.
+  bool GlowShown() const {
+    for (HWND w : session_->VisiblePanels())
+      if (Topmost(w)) return true;
+    return false;
+  }
   bool SideStripsShown() const {
     return StripAt(glass::kLeftStrip) && StripAt(glass::kBottomStrip) && StripAt(glass::kRightStrip);
   }
@@ -240,6 +247,13 @@ TEST_F(WindowActionsTest, RollUpShowsTheCaptionAloneAndBothWaysBackRestoreTheExa
     // Nothing of the target shows below the caption: its region is empty.
     const auto region = testing::WindowRegionBox(target_);
     EXPECT_TRUE(region && IsRectEmpty(&*region)) << "the target shows below its caption";
+    // Its buttons still light under the pointer, and stay lit there while
+    // the maintenance passes look.
+    MoveTo(Caption(90, 25));
+    MoveTo(ButtonCenter(glass::kRollUpButton));
+    EXPECT_TRUE(testing::PumpUntil([this] { return GlowShown(); }, 3000)) << "no glow over the rolled-up caption";
+    testing::PumpFor(400);
+    EXPECT_TRUE(GlowShown()) << "the glow went out with the pointer still on the button";
 
     if (byDoubleClick) {
       DoubleClickAt(Caption(80, 25));
