@@ -1,6 +1,7 @@
 #include "glass/target_actions.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "glass/window_actions.h"
 
@@ -27,21 +28,28 @@ void UnmarkOwnerWhenDone(HWND window) {
   if (!AnyActionMarked(window)) RemovePropA(window, kActionsForProperty);
 }
 
-BOOL CALLBACK CollectChanged(HWND window, LPARAM lParam) {
-  auto* found = reinterpret_cast<std::pair<DWORD, std::vector<HWND>*>*>(lParam);
-  if (static_cast<DWORD>(PropValue(window, kActionsForProperty)) == found->first) found->second->push_back(window);
+struct MarkSearch {
+  const char* property;
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectMarked(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<MarkSearch*>(lParam);
+  if (static_cast<DWORD>(PropValue(window, search->property)) == search->processId) search->found.push_back(window);
   return TRUE;
 }
 
 }  // namespace
 
-std::vector<HWND> WindowsChangedFor(DWORD processId) {
-  std::vector<HWND> windows;
-  if (processId == 0) return windows;
-  std::pair<DWORD, std::vector<HWND>*> found{processId, &windows};
-  EnumWindows(CollectChanged, reinterpret_cast<LPARAM>(&found));
-  return windows;
+std::vector<HWND> WindowsMarkedFor(const char* property, DWORD processId) {
+  if (processId == 0) return {};
+  MarkSearch search{property, processId, {}};
+  EnumWindows(CollectMarked, reinterpret_cast<LPARAM>(&search));
+  return std::move(search.found);
 }
+
+std::vector<HWND> WindowsChangedFor(DWORD processId) { return WindowsMarkedFor(kActionsForProperty, processId); }
 
 bool IsTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 

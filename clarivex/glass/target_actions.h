@@ -28,6 +28,9 @@ constexpr const char kRolledFromHeightProperty[] = "ClarivexRolledFromHeight";
 // before: a window its program layers is left alone).
 constexpr const char kLayeredByUsProperty[] = "ClarivexLayeredByUs";
 
+// The top-level windows whose `property` holds `processId`.
+std::vector<HWND> WindowsMarkedFor(const char* property, DWORD processId);
+
 // The top-level windows that process `processId` changed and has not given
 // back.
 std::vector<HWND> WindowsChangedFor(DWORD processId);

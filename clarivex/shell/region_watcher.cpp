@@ -20,16 +20,6 @@ namespace clarivex {
 
 namespace {
 
-DWORD ClippedFor(HWND window) {
-  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(GetPropA(window, kClippedForProperty)));
-}
-
-BOOL CALLBACK CollectClipped(HWND window, LPARAM lParam) {
-  auto* found = reinterpret_cast<std::pair<DWORD, std::vector<HWND>*>*>(lParam);
-  if (ClippedFor(window) == found->first) found->second->push_back(window);
-  return TRUE;
-}
-
 // Runs in the watcher once the main program has ended: its hook is gone with
 // it, so the watcher sets the regions itself. A target that hangs makes the
 // call wait (the platform asks the target's thread), so the answering ones
@@ -60,13 +50,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS*) {
 
 }  // namespace
 
-std::vector<HWND> WindowsClippedFor(DWORD processId) {
-  std::vector<HWND> windows;
-  if (processId == 0) return windows;
-  std::pair<DWORD, std::vector<HWND>*> found{processId, &windows};
-  EnumWindows(CollectClipped, reinterpret_cast<LPARAM>(&found));
-  return windows;
-}
+std::vector<HWND> WindowsClippedFor(DWORD processId) { return WindowsMarkedFor(kClippedForProperty, processId); }
 
 UniqueKernelHandle StartRegionWatcher() {
   // The watcher learns of our end through a handle to this process that it
