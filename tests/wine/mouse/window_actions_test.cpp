@@ -101,6 +101,9 @@ class ActionsFixture {
                                              " --rect 300 250 300 200");
     target_ = testing::WaitForTopLevel("PuppetWindow", title, puppet_->Id(), 5000);
     ASSERT_NE(target_, nullptr);
+    // Clipped first: the frame of the previous test's window, which had the
+    // same place, may still lie there until the sweep.
+    ASSERT_TRUE(testing::PumpUntil([this] { return testing::WindowRegionBox(target_).has_value(); }, 6000));
     ASSERT_TRUE(testing::PumpUntil([this] { return CaptionStrip() != nullptr; }, 6000)) << "no frame";
     ASSERT_TRUE(SameRect(testing::WindowRect(target_), kTargetRect)) << Describe(testing::WindowRect(target_));
     testing::PumpFor(300);  // the first caption redraws settle
@@ -250,8 +253,17 @@ TEST_F(WindowActionsTest, RollUpShowsTheCaptionAloneAndBothWaysBackRestoreTheExa
     // Its buttons still light under the pointer, and stay lit there while
     // the maintenance passes look.
     MoveTo(Caption(90, 25));
-    MoveTo(ButtonCenter(glass::kRollUpButton));
-    EXPECT_TRUE(testing::PumpUntil([this] { return GlowShown(); }, 3000)) << "no glow over the rolled-up caption";
+    // The hand comes to rest on the button; a move the frame's throttle
+    // dropped is followed by the next small one.
+    const POINT button = ButtonCenter(glass::kRollUpButton);
+    int jiggle = 0;
+    EXPECT_TRUE(testing::PumpUntil(
+        [&] {
+          MoveTo(POINT{button.x + (++jiggle % 2), button.y});
+          return GlowShown();
+        },
+        3000))
+        << "no glow over the rolled-up caption";
     testing::PumpFor(400);
     EXPECT_TRUE(GlowShown()) << "the glow went out with the pointer still on the button";
 
@@ -276,10 +288,15 @@ TEST_F(WindowActionsTest, RollUpShowsTheCaptionAloneAndBothWaysBackRestoreTheExa
 TEST_F(WindowActionsTest, AResizeByItsProgramOrAMaximiseEndsTheRollUp) {
   ClickAt(ButtonCenter(glass::kRollUpButton));
   ASSERT_TRUE(testing::PumpUntil([this] { return RolledUp(); }, 5000));
+  const HWND rolledCaption = CaptionStrip();
   // The program makes its window larger: that size stays, the whole frame
   // shows around it.
   SetWindowPos(target_, nullptr, 0, 0, 320, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(testing::PumpUntil([this] { return Unrolled(); }, 5000)) << "the roll-up did not end";
+  EXPECT_TRUE(testing::PumpUntil([this] { return Unrolled(); }, 5000))
+      << "the roll-up did not end: " << Describe(testing::WindowRect(target_)) << " marked "
+      << (GetPropA(target_, kRolledFromWidthProperty) != nullptr) << " caption " << (CaptionStrip() != nullptr)
+      << " sides " << StripAt(1) << " " << StripAt(2) << " " << StripAt(3) << " same frame "
+      << (IsWindow(rolledCaption) && IsWindowVisible(rolledCaption));
   const RECT resized = testing::WindowRect(target_);
   EXPECT_EQ(resized.right - resized.left, 320);
   EXPECT_EQ(resized.bottom - resized.top, 240);
@@ -374,6 +391,17 @@ TEST_F(WindowActionsEndTest, QuitGivesEverythingBack) {
 TEST_F(WindowActionsEndTest, PauseGivesEverythingBack) {
   ASSERT_NO_FATAL_FAILURE(ChangeEverything());
   ASSERT_TRUE(testing::ChooseFromTrayMenu(*session_, 'p'));
+  EXPECT_TRUE(testing::PumpUntil([this] { return Untouched() && !testing::WindowRegionBox(target_); }, 8000))
+      << Describe(testing::WindowRect(target_)) << " topmost " << Topmost(target_) << " alpha " << AlphaOf(target_)
+      << " marked " << AnyActionMark(target_);
+}
+
+TEST_F(WindowActionsEndTest, ExcludingTheProgramGivesEverythingBack) {
+  ASSERT_NO_FATAL_FAILURE(ChangeEverything());
+  // The caption's clicks made the target the active window: its program is
+  // the one the tray menu offers to exclude.
+  ASSERT_TRUE(testing::PumpUntil([this] { return GetForegroundWindow() == target_; }, 3000));
+  ASSERT_TRUE(testing::ChooseFromTrayMenu(*session_, 'x'));
   EXPECT_TRUE(testing::PumpUntil([this] { return Untouched() && !testing::WindowRegionBox(target_); }, 8000))
       << Describe(testing::WindowRect(target_)) << " topmost " << Topmost(target_) << " alpha " << AlphaOf(target_)
       << " marked " << AnyActionMark(target_);
