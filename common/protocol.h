@@ -53,6 +53,13 @@ constexpr unsigned kCrossProcessSendTimeoutMs = 250;
 // (its watcher, a later start) finds the clipped windows by it.
 constexpr const char kClippedForProperty[] = "ClarivexClippedFor";
 
+// The window property that marks a window rolled up by the main program (its
+// caption alone shows, as the frame's caption strip), holding its width from
+// before. The hook then clips the whole window away instead of its caption:
+// a window that its program keeps taller than its caption band must not show
+// a sliver of itself below the frame's caption.
+constexpr const char kRolledFromWidthProperty[] = "ClarivexRolledFromWidth";
+
 // The window property that the hook library sets on the control window of the
 // program that installed its hook, and removes when that program removes it.
 // Reports go only to a control window that has it: under Wine the hook of a

@@ -85,7 +85,10 @@ void ClipCaption(HWND window) {
   const CaptionMetrics metrics = CaptionMetricsOf(window);
   const clarivex::RegionRect clip = clarivex::CaptionClipRect(bounds.right - bounds.left, bounds.bottom - bounds.top,
                                                               metrics.cyCaption, metrics.cxEdge, metrics.dpi);
-  HRGN region = CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+  // A rolled-up window shows nothing of itself: the frame's caption stands
+  // for it.
+  const bool rolledUp = GetPropA(window, clarivex::kRolledFromWidthProperty) != nullptr;
+  HRGN region = rolledUp ? CreateRectRgn(0, 0, 0, 0) : CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
   if (!region) return;
   // Marked before the region is set: a watcher that sees the mark without
   // the region only restores a full region, which changes nothing.

@@ -13,7 +13,7 @@ CaptionComposition ComposeCaptionStrip(PixelView bitmap, int w, int h, const Cap
 
   // The text height is that of the full title, also when it is shortened.
   const int th = text.Height(title);
-  const int limit = buttons[kMinimiseButton].Left + w;
+  const int limit = TitleLimit(buttons, w);
   result.title = FitTitle(title, g.titleX, limit, [&text](std::string_view s) { return text.Width(s); }, "...",
                           g.titleMargin);
   if (!result.title.drawn) return result;

@@ -64,12 +64,11 @@ bool VitrioGlass::UseDensity(int dpi) {
   Geometry = glass::FrameGeometryAt(skinDpi);
   StripLayout = Geometry.StripLayout(CaptionHeight);
   BackdropAdjust = Geometry.backdropAdjust;
-  // Slots 4, 2 and 3: close, minimise, maximise.
-  constexpr int kSpriteSlot[glass::kButtonCount] = {4, 2, 3};
-  for (int b = 0; b < glass::kButtonCount; ++b) {
+  for (int b = 0; b < glass::kStandardButtonCount; ++b) {
     glass::PlaceButton(Buttons[b], Geometry.buttons[static_cast<std::size_t>(b)]);
-    Buttons[b].Sprite = SkinImage(kSpriteSlot[b]);
+    Buttons[b].Sprite = SkinImage(kButtonSpriteSlot[b]);
   }
+  ShowExtraButtons();
   Interaction.SetReach(glass::BorderReachOf(Geometry));
   if (IconImageBmp) IconImageBmp->SetSize(Geometry.iconSize, Geometry.iconSize);
   if (IconWhiteBmp) IconWhiteBmp->SetSize(Geometry.iconSize, Geometry.iconSize);
@@ -121,6 +120,8 @@ void VitrioGlass::PlaceBackdropWindow(int index) {
 
 void VitrioGlass::Arrange(bool relayout) {
   if (relayout) {
+    // A maximise or its program's resize ends a roll-up.
+    FollowRollUp();
     // Maximised or sized onto a monitor of another density: drawn for it.
     if (MonitorDensitiesKnown() && UseDensity(DensityOfTarget())) ClipTargetCaption();
     StackRepairs.Renew();
@@ -130,6 +131,7 @@ void VitrioGlass::Arrange(bool relayout) {
     }
   }
   RestackWindowList();
+  FollowTopmost();
   if (Shown) ShowOnWineDisplay();
 }
 
@@ -164,6 +166,8 @@ void VitrioGlass::RestackWindowList() {
 void VitrioGlass::ShowFrame() {
   if (Shown) return;
   for (int i = 0; i < glass::kStripCount; ++i) {
+    // A rolled-up target shows its caption alone.
+    if (Rolled.rolled && i != glass::kCaptionStrip) continue;
     Restack(HandleOf(Strips[i]), StripAnchor(i), kRestackShow);
     if (Blur) Restack(HandleOf(Backdrops[i]), HandleOf(Strips[i]), kRestackShow);
   }
@@ -193,6 +197,8 @@ void VitrioGlass::RestoreTargetRegion() { SendRegionRequest(REGION_RESTORE); }
 void VitrioGlass::Retire() {
   HideFrame();
   Closing = true;
+  // Before the region: a rolled-up target gets its size back first.
+  UndoTargetActions();
   // The target gets its caption back now, not at the sweep: a minimised
   // window is its caption, and its small title bar must not show clipped
   // away until then.
@@ -211,6 +217,7 @@ bool VitrioGlass::TargetSizeChanged(RECT& now) const {
 void VitrioGlass::NoteTargetResize() {
   RECT now{};
   if (TargetSizeChanged(now)) {
+    FollowRollUp();
     ClipTargetCaption();
     TargetRect = now;
     return;
@@ -223,6 +230,7 @@ void VitrioGlass::NoteTargetResize() {
 void VitrioGlass::FollowTargetResize() {
   RECT now{};
   if (TargetSizeChanged(now)) {
+    FollowRollUp();
     ClipTargetCaption();
     Arrange(true);
   } else if (!EqualRect(&now, &TargetRect)) {
@@ -297,7 +305,10 @@ void VitrioGlass::MakeNoActivate(HWND window) {
 
 void VitrioGlass::CloseFrame(bool restoreRegion) {
   HideFrame();
-  if (restoreRegion) RestoreTargetRegion();
+  if (restoreRegion) {
+    UndoTargetActions();
+    RestoreTargetRegion();
+  }
   // The shared pointer and glow state must not name windows that are gone.
   if (Resources->HoverStrip && Resources->HoverStrip == HandleOf(Strips[0])) Resources->HoverStrip = nullptr;
   if (Resources->GlowWindow && Resources->GlowWindow == HandleOf(GlowPanel)) Resources->GlowWindow = nullptr;

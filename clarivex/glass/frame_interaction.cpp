@@ -101,7 +101,7 @@ Grip BorderGripAt(int strip, Point at, Point screen, const ScreenRect& rect, con
 
 Grip FrameInteraction::GripAt(int strip, Point at, Point screen, const TargetFacts& target,
                               const BorderReach& reach) {
-  if (!target.sizable || target.maximised) {
+  if (!target.sizable || target.maximised || target.rolledUp) {
     // A maximised window stays where it is; a fixed-size one only moves.
     return strip == kCaptionStrip && !target.maximised ? Grip::Move : Grip::None;
   }
@@ -154,8 +154,11 @@ FrameInteraction::Outcome FrameInteraction::Press(int strip, Point at, Point scr
       return out;
     }
     if (doubleClick) {
-      // Like the maximise button, where there is one.
-      if (buttons[kMaximiseButton].Enabled)
+      // A rolled-up window unrolls; any other acts like the maximise
+      // button, where there is one.
+      if (target.rolledUp)
+        out.command = FrameCommand::RollUp;
+      else if (buttons[kMaximiseButton].Enabled)
         out.command = target.maximised ? FrameCommand::Restore : FrameCommand::Maximise;
       return out;
     }
@@ -224,6 +227,8 @@ FrameInteraction::Outcome FrameInteraction::Release(int strip, Point at, Point s
       switch (button_) {
         case kCloseButton: out.command = FrameCommand::Close; break;
         case kMinimiseButton: out.command = FrameCommand::Minimise; break;
+        case kKeepOnTopButton: out.command = FrameCommand::KeepOnTop; break;
+        case kRollUpButton: out.command = FrameCommand::RollUp; break;
         default: out.command = maximised ? FrameCommand::Restore : FrameCommand::Maximise; break;
       }
     }

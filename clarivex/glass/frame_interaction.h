@@ -48,7 +48,9 @@ enum class GripCursor { Arrow, SizeWE, SizeNS, SizeNWSE, SizeNESW };
 GripCursor CursorOf(Grip grip);
 
 // What a release or a double click asks the target to do.
-enum class FrameCommand { None, Close, Minimise, Maximise, Restore };
+// KeepOnTop and RollUp switch the window's state over: on top or not,
+// rolled up or not.
+enum class FrameCommand { None, Close, Minimise, Maximise, Restore, KeepOnTop, RollUp };
 
 // The mouse areas of the border at one density.
 struct BorderReach {
@@ -80,6 +82,7 @@ struct TargetFacts {
   ScreenRect rect;
   bool maximised = false;
   bool sizable = true;     // has a sizing border
+  bool rolledUp = false;   // shows its caption alone: it moves, and a double click unrolls it
   int minWidth = 1;        // never resized below these
   int minHeight = 1;
 };

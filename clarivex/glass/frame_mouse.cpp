@@ -106,7 +106,9 @@ void VitrioGlass::CarryOut(const glass::FrameInteraction::Outcome& out, glass::G
   if (out.dragStarted) {
     // A layered window without layering attributes is not drawn: the
     // target disappears while it is dragged over the blur.
-    if (Blur && grip == glass::Grip::Move) SetExStyleBit(Target, WS_EX_LAYERED, true);
+    // A target made translucent by the wheel is layered already, and stays
+    // as it is.
+    if (Blur && grip == glass::Grip::Move && Opacity == glass::kOpaque) SetExStyleBit(Target, WS_EX_LAYERED, true);
     Dragging = true;
   }
   if (out.placeTarget) PlaceTarget(out.target, grip);
@@ -114,7 +116,7 @@ void VitrioGlass::CarryOut(const glass::FrameInteraction::Outcome& out, glass::G
     UpdateStrip(glass::kCaptionStrip, true);  // shows or hides the glow too
   }
   if (out.dragEnded) {
-    if ((GetWindowLongPtrA(Target, GWL_EXSTYLE) & WS_EX_LAYERED) && Dragging && Blur) {
+    if ((GetWindowLongPtrA(Target, GWL_EXSTYLE) & WS_EX_LAYERED) && Dragging && Blur && Opacity == glass::kOpaque) {
       SetExStyleBit(Target, WS_EX_LAYERED, false);
       RedrawTarget(Target);
     }
@@ -127,6 +129,8 @@ void VitrioGlass::CarryOut(const glass::FrameInteraction::Outcome& out, glass::G
     case glass::FrameCommand::Minimise: command = SC_MINIMIZE; break;
     case glass::FrameCommand::Maximise: command = SC_MAXIMIZE; break;
     case glass::FrameCommand::Restore: command = SC_RESTORE; break;
+    case glass::FrameCommand::KeepOnTop: ToggleKeepOnTop(); break;
+    case glass::FrameCommand::RollUp: ToggleRollUp(); break;
   }
   if (command) PostMessageA(Target, WM_SYSCOMMAND, command, 0);
 }
@@ -138,6 +142,7 @@ glass::TargetFacts VitrioGlass::TargetNow() const {
   facts.rect = ScreenRectOf(r);
   facts.maximised = IsZoomed(Target) != FALSE;
   facts.sizable = (GetWindowLongPtrA(Target, GWL_STYLE) & WS_THICKFRAME) != 0;
+  facts.rolledUp = Rolled.rolled;
   facts.minWidth = GetSystemMetrics(SM_CXMINTRACK);
   facts.minHeight = GetSystemMetrics(SM_CYMINTRACK);
   return facts;
@@ -232,6 +237,9 @@ void VitrioGlass::RestButtonsThePointerLeft() {
   GetCursorPos(&pointer);
   const HWND under = WindowFromPoint(pointer);
   if (under == Strips[glass::kCaptionStrip]->Handle() || (GlowPanel && under == GlowPanel->Handle())) return;
+  // Over a rolled-up target the pointer is over its caption: the target's
+  // empty region hides it, yet Wine still finds it there.
+  if (Rolled.rolled && under == Target) return;
   for (MyButton& b : Buttons) {
     if (b.State == glass::kButtonHot) b.State = glass::kButtonNormal;
   }

@@ -93,6 +93,8 @@ glass::Placement VitrioGlass::StripRect(int index) const {
 
 void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (!Shown || index < 0 || index >= glass::kStripCount || !Strips[index]) return;
+  // A rolled-up target shows its caption alone.
+  if (Rolled.rolled && index != glass::kCaptionStrip) return;
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
   GetWindowRect(Target, &TargetRect);
@@ -135,6 +137,7 @@ void VitrioGlass::RepaintSideStrip(int index) {
 
 void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
   if (!Shown || !Blur || index < 0 || index >= glass::kStripCount || !Backdrops[index]) return;
+  if (Rolled.rolled && index != glass::kCaptionStrip) return;
   if (!BackdropBmps[index]) return;
   MyVitrioPanel& backdrop = *Backdrops[index];
   AddExStyle(backdrop.Handle(), WS_EX_LAYERED);
@@ -188,19 +191,19 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   if (!Shown || !stripBmp) return;
   std::array<glass::CaptionButton, glass::kButtonCount> buttons;
   std::array<glass::PixelView, glass::kButtonCount> sprites;
-  // Slots 4, 2 and 3: the close, minimise and maximise sprites.
-  constexpr int kSpriteSlot[glass::kButtonCount] = {4, 2, 3};
   for (std::size_t i = 0; i < glass::kButtonCount; ++i) {
     buttons[i] = Buttons[i];
-    sprites[i] = Buttons[i].Sprite ? SkinPixels(kSpriteSlot[i]) : glass::PixelView{};
+    sprites[i] = Buttons[i].Sprite ? SkinPixels(kButtonSpriteSlot[i]) : glass::PixelView{};
   }
   const int glowing = glass::DrawButtonSprites(stripBmp->Pixels(), buttons, sprites, Active);
   for (std::size_t i = 0; i < glass::kButtonCount; ++i) Buttons[i].StripWidth = buttons[i].StripWidth;
   if (!GlowPanel) return;
   HWND glow = GlowPanel->Handle();
 
-  // Slots 7, 5 and 6: the close, minimise and maximise glows.
-  forms::TBitmap* const glows[glass::kButtonCount] = {SkinImage(7), SkinImage(5), SkinImage(6)};
+  // Slots 7, 5 and 6: the close, minimise and maximise glows; the extra
+  // buttons have the minimise button's size and glow.
+  forms::TBitmap* const glows[glass::kButtonCount] = {SkinImage(7), SkinImage(5), SkinImage(6), SkinImage(5),
+                                                      SkinImage(5)};
   forms::TBitmap* image = glowing >= 0 ? glows[glowing] : nullptr;
   if (!image || !Strips[0]) {
     // Hiding a hidden window changes nothing but costs a window-manager
@@ -221,6 +224,7 @@ void VitrioGlass::DrawCaptionButtons(forms::TBitmap* stripBmp) {
   PushLayered(glow, g.left, g.top, g.width, g.height, *image);
   Resources->GlowWindow = glow;
   Resources->HoverStrip = Strips[0]->Handle();
+  Resources->HoverTarget = Rolled.rolled ? Target : nullptr;
 }
 
 void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y) {
@@ -240,7 +244,7 @@ void VitrioGlass::DrawCaptionTitle(const char* text, int x, forms::TBitmap* stri
   // top edge to stay whole.
   const int lift = CaptionPinned ? std::clamp(y + th - CaptionClearFrom, 0, y - Geometry.glassTop) : 0;
   y -= lift;
-  const int limit = Buttons[glass::kMinimiseButton].Left + width;
+  const int limit = glass::TitleLimit(ButtonRecords(), width);
   const glass::TitleFit fit =
       glass::FitTitle(title, x, limit, [&canvas](std::string_view s) { return canvas.TextWidth(std::string(s)); },
                       glass::EllipsisOf(GetACP()), Geometry.titleMargin);

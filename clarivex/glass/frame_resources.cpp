@@ -12,8 +12,8 @@ std::unique_ptr<forms::TBitmap>* FrameResources::Slot(int n) {
     case 6: return &MaxButtonGlowBmp;
     case 7: return &CloseButtonGlowBmp;
     case 8: return &TextGlowBmp;
-    case 9: return &SpareBmps[0];
-    case 10: return &SpareBmps[1];
+    case 9: return &KeepOnTopButtonBmp;
+    case 10: return &RollUpButtonBmp;
     default: return nullptr;
   }
 }
@@ -36,10 +36,10 @@ void FrameResources::FreeSkinSlots() {
   Variants.Forget();
 }
 
-std::array<forms::TBitmap*, 8> FrameResources::SkinImages(int dpi) {
-  std::array<forms::TBitmap*, 8> images{};
+std::array<forms::TBitmap*, FrameResources::kSkinImageCount> FrameResources::SkinImages(int dpi) {
+  std::array<forms::TBitmap*, kSkinImageCount> images{};
   const auto set = DensitySkins.find(dpi);
-  for (int n = 1; n <= 8; ++n) {
+  for (int n = 1; n <= kSkinImageCount; ++n) {
     images[static_cast<std::size_t>(n - 1)] =
         set != DensitySkins.end() ? set->second[static_cast<std::size_t>(n - 1)].get() : SkinSlot(n);
   }

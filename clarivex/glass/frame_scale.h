@@ -45,11 +45,17 @@ enum Slice : int {
 using SliceTable = std::array<SliceRect, kSliceCount>;
 using LayoutTable = std::array<std::array<int, 4>, 4>;
 
-// Caption buttons: index 0 close, 1 minimise, 2 maximise or restore.
+// Caption buttons: index 0 close, 1 minimise, 2 maximise or restore, and
+// the two the settings may add left of the minimise button: 3 keep on top,
+// 4 roll up.
 constexpr int kCloseButton = 0;
 constexpr int kMinimiseButton = 1;
 constexpr int kMaximiseButton = 2;
-constexpr int kButtonCount = 3;
+constexpr int kKeepOnTopButton = 3;
+constexpr int kRollUpButton = 4;
+constexpr int kButtonCount = 5;
+// The window's own three; the others are the extra buttons.
+constexpr int kStandardButtonCount = 3;
 
 // Left is an offset from the caption strip bitmap's right edge.
 struct ButtonGeometry {
@@ -92,7 +98,13 @@ struct FrameGeometry {
 
   LayoutTable backdropAdjust{};
 
+  // The extra buttons stand here when both are shown (roll up next to the
+  // minimise button, keep on top beyond it); PlaceExtraButtons moves a
+  // button that stands alone next to the minimise button.
   std::array<ButtonGeometry, kButtonCount> buttons{};
+  // From one button's left edge to the next one's, right to left, where the
+  // extra buttons stand (as far as from the minimise to the maximise button).
+  int extraButtonStep = 0;
   // The rows of one button sprite frame.
   int buttonFrameRows = 0;
   // A button's glow image reaches this far left of and above it (and as far
@@ -175,7 +187,12 @@ constexpr FrameGeometry FrameGeometryAt(int dpi) {
       {-s(86), s(13), s(59), g.buttonFrameRows},   // close
       {-s(153), s(13), s(37), g.buttonFrameRows},  // minimise
       {-s(117), s(13), s(33), g.buttonFrameRows},  // maximise / restore
+      {0, s(13), s(37), g.buttonFrameRows},        // keep on top
+      {0, s(13), s(37), g.buttonFrameRows},        // roll up
   }};
+  g.extraButtonStep = s(36);
+  g.buttons[kRollUpButton].left = g.buttons[kMinimiseButton].left - g.extraButtonStep;
+  g.buttons[kKeepOnTopButton].left = g.buttons[kRollUpButton].left - g.extraButtonStep;
   g.glowReachX = s(6);
   g.glowReachY = s(5);
 

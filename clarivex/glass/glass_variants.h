@@ -21,13 +21,13 @@ class GlassVariants {
   GlassVariants(const GlassVariants&) = delete;
   GlassVariants& operator=(const GlassVariants&) = delete;
 
-  // Whether skin slot n (1 to 8) takes the colour: the glass sheet (every
-  // strip is tiled from it), the three button sprites and the title glow,
-  // which all carry the caption's glass beneath their own picture (a copy
-  // left as drawn would show a patch of other glass around a button or
-  // behind the title). The button glows (slots 5 to 7) are light over the
-  // glass, drawn in windows of their own, and keep their colour.
-  static bool TakesColour(int slot) { return slot == 1 || (slot >= 2 && slot <= 4) || slot == 8; }
+  // Whether skin slot n (1 to 10) takes the colour: the glass sheet (every
+  // strip is tiled from it), the five button sprites (2 to 4, 9 and 10) and
+  // the title glow, which all carry the caption's glass beneath their own
+  // picture (a copy left as drawn would show a patch of other glass around a
+  // button or behind the title). The button glows (slots 5 to 7) are light
+  // over the glass, drawn in windows of their own, and keep their colour.
+  static bool TakesColour(int slot) { return (slot >= 1 && slot <= 4) || (slot >= 8 && slot <= 10); }
 
   // The switch for the paler look of inactive frames (on by default).
   void SetPaleInactive(bool pale) { paleInactive_ = pale; }

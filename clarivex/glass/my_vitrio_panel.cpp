@@ -36,6 +36,9 @@ void MyVitrioPanel::Dispatch(forms::TMessage& message) {
     case WM_NCDESTROY:
       ++placementChanges_;
       break;
+    case kWheelMessage:
+      if (OnWheel) OnWheel(static_cast<int>(static_cast<std::intptr_t>(message.WParam)));
+      return;
     case WM_MOUSEACTIVATE:
       // A click on the glass must not take the activation from the target.
       message.Result = MA_NOACTIVATE;

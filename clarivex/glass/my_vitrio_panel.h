@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "forms/bitmap.h"
 #include "forms/custom_panel.h"
@@ -25,6 +26,11 @@ class MyVitrioPanel : public forms::TCustomPanel {
   int Tag = 0;
   // The pointer shape over the panel (an IDC_ id), or null for the arrow.
   LPCSTR Cursor = nullptr;
+  // A wheel turn over the panel, as the pointer watcher passes it on (the
+  // wheel goes to the window with the keyboard, never to this one): posted
+  // with the turn's delta as wParam.
+  static constexpr UINT kWheelMessage = WM_APP + 0x5C;
+  std::function<void(int delta)> OnWheel;
   // True while OnMouseDown handles the second press of a double click.
   bool DoubleClicked = false;
 

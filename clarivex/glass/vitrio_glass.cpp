@@ -44,6 +44,7 @@ void VitrioGlass::BindMouse(MyVitrioPanel* panel) {
   panel->OnMouseUp = [this](TCustomPanel& sender, TMouseButton button, WPARAM keys, int x, int y) {
     StripMouseUp(sender, button, keys, x, y);
   };
+  panel->OnWheel = [this](int delta) { WheelOverCaption(delta); };
 }
 
 VitrioGlass::VitrioGlass(FrameResources* resources) : Blur(resources->BlurEnabled), Resources(resources) {
@@ -81,6 +82,8 @@ void VitrioGlass::Attach(HWND target) {
   UseDensity(DensityOfTarget());
   LoadWindowMenu();
   PrepareWindows();
+  ShowExtraButtons();
+  FollowTopmost();
   GetWindowTextA(target, Title, kTitleSize - 1);
 }
 
@@ -113,7 +116,12 @@ void VitrioGlass::Refresh(const WindowList& windows, bool checkTarget) {
   }
   if (Shown && !Closing) {
     // A change of place or size that no event reported is caught here.
-    if (checkTarget) FollowTargetResize();
+    if (checkTarget) {
+      FollowRollUp();
+      FollowTargetResize();
+      // The target's program may put it on top or take it off by itself.
+      FollowTopmost();
+    }
     KeepStacking(windows, TargetShown);
     // A deactivation (or activation) that never came is made up for.
     if (Activity.LookMustChange(Active, foreground)) ShowActivity(foreground);

@@ -5,7 +5,8 @@
 // - vitrio_glass.cpp: construction, destruction and the maintenance pass;
 // - frame_painting.cpp: painting the strips, backdrops, buttons and title;
 // - frame_geometry.cpp: geometry, z-order, the target's region, closing;
-// - frame_mouse.cpp: the mouse handlers and the window menu.
+// - frame_mouse.cpp: the mouse handlers and the window menu;
+// - frame_actions.cpp: keep on top, roll up and opacity, and undoing them.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +30,7 @@
 #include "glass/my_vitrio_panel.h"
 #include "glass/stack_repair_budget.h"
 #include "glass/strip_layout.h"
+#include "glass/window_actions.h"
 #include "glass/window_list.h"
 
 namespace clarivex {
@@ -112,6 +114,17 @@ class VitrioGlass {
   // another frame of the same target keeps it clipped).
   void CloseFrame(bool restoreRegion = true);
 
+  // Window actions (frame_actions.cpp).
+  // A wheel turn over the caption: the target's opacity one step up
+  // (delta > 0) or down.
+  void WheelOverCaption(int delta);
+  // Gives the target back what the caption's actions changed (its topmost
+  // state, its size, its opacity) and forgets them.
+  void UndoTargetActions();
+  HWND CaptionStripWindow() const { return Strips[0] ? Strips[0]->Handle() : nullptr; }
+  HWND GlowWindow() const { return GlowPanel ? GlowPanel->Handle() : nullptr; }
+  bool IsRolledUp() const { return Rolled.rolled; }
+
   // One maintenance pass over the frame (vitrio_glass.cpp). `windows` is the
   // pass's window list, with its order when this pass checks the stacking;
   // `checkTarget`: this pass also looks for what no event reported (the
@@ -178,6 +191,24 @@ class VitrioGlass {
   // The window strip i is stacked directly below: the target, or for a
   // pinned caption strip the window above the target.
   HWND StripAnchor(int index) const;
+
+  // Window actions.
+  // Shows the extra buttons the look asks for, where the skin has their art.
+  void ShowExtraButtons();
+  void ToggleKeepOnTop();
+  void ToggleRollUp();
+  void RollUpTarget();
+  void UnrollTarget();
+  // Ends a roll-up that the target's program (a resize) or the user (a
+  // maximise) ended; the whole frame shows again.
+  void FollowRollUp();
+  void EndRollUp();
+  // The side and bottom strips (and their backdrops) hidden while rolled
+  // up, shown again after.
+  void ShowSideStrips(bool show);
+  // The frame's windows share the target's band: topmost with a topmost
+  // target, ordinary with an ordinary one.
+  void FollowTopmost();
 
   // Mouse handling (frame_mouse.cpp).
   void StripMouseMove(forms::TCustomPanel& sender, WPARAM keys, int x, int y);
@@ -271,6 +302,17 @@ class VitrioGlass {
   std::uint64_t BackdropCopied[glass::kStripCount]{};  // the cache's rewrite stamp at the last copy
   // Times the caption strip was composed and pushed to the screen.
   int CaptionDraws = 0;
+  // The roll-up in progress, if any; set while the frame itself changes the
+  // target's size for it (what that reports is no program's resize).
+  glass::RollUp Rolled;
+  bool RollingNow = false;
+  // A roll-up that a maximise ended: the restore that follows may bring
+  // back the rolled-up size, which then makes way for the old one.
+  glass::RollUp EndedByMaximise;
+  // The target's opacity as the wheel left it.
+  int Opacity = glass::kOpaque;
+  // The frame's windows lie in the topmost band.
+  bool FrameTopmost = false;
 };
 
 // What tests and benchmarks read of a frame: its windows, bitmaps, title and

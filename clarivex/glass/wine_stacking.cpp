@@ -27,8 +27,14 @@ void EnableWineStackingRepair(bool enabled) { RepairEnabled = enabled; }
 bool ShowStackingOnWineDisplay(HWND target, const std::array<HWND, 8>& frameTopDown,
                                const std::array<HWND, 2>& overTopDown) {
   if (!RepairEnabled || !RunningUnderWine() || !IsWindow(target) || !IsWindowVisible(target)) return false;
-  // A topmost target would drag non-topmost frame windows into its band.
-  if (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TOPMOST) return false;
+  // A topmost target would drag non-topmost frame windows into its band:
+  // only a frame that shares the target's band is raised with it.
+  const auto topmost = [](HWND w) { return (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  if (topmost(target)) {
+    for (HWND w : frameTopDown) {
+      if (w && !topmost(w)) return false;
+    }
+  }
   // Only a target that no other ordinary window covers is repaired (the
   // active window, as a rule): with other programs' windows above it, their
   // raises race with ours on the display, and the exposures of each round

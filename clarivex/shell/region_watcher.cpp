@@ -11,6 +11,7 @@
 
 #include "common/protocol.h"
 #include "common/tick_span.h"
+#include "glass/target_actions.h"
 #include "glass/target_region.h"
 #include "shell/start_program.h"
 #include "shell/vitrio4xp.h"
@@ -19,21 +20,16 @@ namespace clarivex {
 
 namespace {
 
-DWORD ClippedFor(HWND window) {
-  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(GetPropA(window, kClippedForProperty)));
-}
-
-BOOL CALLBACK CollectClipped(HWND window, LPARAM lParam) {
-  auto* found = reinterpret_cast<std::pair<DWORD, std::vector<HWND>*>*>(lParam);
-  if (ClippedFor(window) == found->first) found->second->push_back(window);
-  return TRUE;
-}
-
 // Runs in the watcher once the main program has ended: its hook is gone with
 // it, so the watcher sets the regions itself. A target that hangs makes the
 // call wait (the platform asks the target's thread), so the answering ones
 // go first and a hung one delays only the watcher.
 void RestoreAfterEnd(DWORD processId) {
+  // What the caption's actions changed goes back first: a rolled-up window
+  // gets its size back before its full region.
+  std::vector<HWND> changed = WindowsChangedFor(processId);
+  std::stable_partition(changed.begin(), changed.end(), [](HWND w) { return !IsHungAppWindow(w); });
+  for (HWND window : changed) UndoTargetActions(window);
   std::vector<HWND> windows = WindowsClippedFor(processId);
   std::stable_partition(windows.begin(), windows.end(), [](HWND w) { return !IsHungAppWindow(w); });
   for (HWND window : windows) {
@@ -54,13 +50,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS*) {
 
 }  // namespace
 
-std::vector<HWND> WindowsClippedFor(DWORD processId) {
-  std::vector<HWND> windows;
-  if (processId == 0) return windows;
-  std::pair<DWORD, std::vector<HWND>*> found{processId, &windows};
-  EnumWindows(CollectClipped, reinterpret_cast<LPARAM>(&found));
-  return windows;
-}
+std::vector<HWND> WindowsClippedFor(DWORD processId) { return WindowsMarkedFor(kClippedForProperty, processId); }
 
 UniqueKernelHandle StartRegionWatcher() {
   // The watcher learns of our end through a handle to this process that it
@@ -114,6 +104,10 @@ void RestoreRegionsBeforeAbnormalEnd() {
   // withdrawn by the system) within one bounded send, so the rounds go on
   // at least that long to catch it.
   RefuseFurtherClips();
+  // What the caption's actions changed needs no hook: it goes back at once.
+  for (HWND window : WindowsChangedFor(GetCurrentProcessId())) {
+    if (!IsHungAppWindow(window)) UndoTargetActions(window);
+  }
   // Through our own hook, each request bounded. A target that is slow to
   // answer (its hook may be waiting on a report to our busy main thread) is
   // asked again while the budget lasts; whatever is still clipped after it

@@ -10,6 +10,9 @@
 //   while Quit ran);
 // - the main program itself, when it meets an unhandled exception or is ended
 //   at logoff, restores the windows it marked before it goes.
+// The caption's window actions (kept on top, rolled up, translucent) mark
+// the windows they change in the same way (glass/target_actions.h), with
+// what it takes to undo them; both undo those as well.
 #pragma once
 
 #include <windows.h>

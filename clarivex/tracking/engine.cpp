@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "glass/my_vitrio_panel.h"
 #include "glass/screen_cache.h"
 #include "glass/vitrio_glass.h"
 
@@ -21,6 +22,24 @@ ClarivexWM::ClarivexWM(forms::TComponent* owner)
   Resources.Cache = Cache.get();
   TitleCheckTimer_ = std::make_unique<forms::TTimer>(nullptr, kTitleCheckDelayMs, /*enabled=*/false);
   TitleCheckTimer_->OnTimer = [this] { CheckPendingTitles(); };
+  Resources.CaptionWheel = [this](POINT at, int delta) { return WheelOverCaption(at, delta); };
+}
+
+bool ClarivexWM::WheelOverCaption(POINT at, int delta) {
+  if (!Look.wheelOpacity || Stopping || FramesRemoved_ || Frames.empty()) return false;
+  const HWND under = WindowFromPoint(at);
+  for (const auto& frame : Frames) {
+    if (frame->IsClosing() || !frame->IsShown()) continue;
+    // A rolled-up target lies over its caption strip with an empty region,
+    // which Wine still finds under the pointer.
+    const bool overRolledUp = frame->IsRolledUp() && under == frame->TargetWindow();
+    if (under != frame->CaptionStripWindow() && under != frame->GlowWindow() && !overRolledUp) continue;
+    // The caption acts after the pointer hook has returned: it changes
+    // another program's window, which must not hold the pointer up.
+    PostMessageA(frame->CaptionStripWindow(), MyVitrioPanel::kWheelMessage, static_cast<WPARAM>(delta), 0);
+    return true;
+  }
+  return false;
 }
 
 ClarivexWM::~ClarivexWM() {
@@ -55,7 +74,10 @@ void ClarivexWM::RemoveAllFrames() {
     std::unique_ptr<VitrioGlass> frame = std::move(Frames.front());
     Frames.erase(Frames.begin());
     frame->HideFrame();
-    if (IsWindow(frame->TargetWindow())) frame->RestoreTargetRegion();
+    if (IsWindow(frame->TargetWindow())) {
+      frame->UndoTargetActions();
+      frame->RestoreTargetRegion();
+    }
   }
   Resources.FreeSkinSlots();
   ModulePath.reset();

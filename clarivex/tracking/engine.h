@@ -75,6 +75,10 @@ class ClarivexWM {
   void RefreshFrames();
   void SweepFrames();
 
+  // A wheel turn at a screen point: over a caption strip, when the settings
+  // let the wheel change opacity, it is handed to that frame; true then.
+  bool WheelOverCaption(POINT at, int delta);
+
   static constexpr int kModulePathSize = 2048;
 
   forms::TComponent* Owner;

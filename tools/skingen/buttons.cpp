@@ -43,8 +43,30 @@ float glyph_sd(ButtonKind kind, float px, float py, float cx, float cy) {
       const float inner = box_sd(x, y, 0, 1.f, 3.5f, 2.5f);  // top bar 2 px, sides 1.5 px
       return std::max(outer, -inner);
     }
+    case ButtonKind::KeepOnTop: {
+      // An arrow up against a bar: to the top, and kept there.
+      const float bar = box_sd(x, y, 0, -4.f, 4.5f, 1.f);
+      const float shaft = segment_sd(x, y, 0, -1.5f, 0, 4.5f, 1.1f);
+      const float head = std::min(segment_sd(x, y, -3.5f, 1.5f, 0, -1.8f, 1.1f),
+                                  segment_sd(x, y, 3.5f, 1.5f, 0, -1.8f, 1.1f));
+      return std::min(bar, std::min(shaft, head));
+    }
+    case ButtonKind::RollUp: {
+      // A bar with a chevron rising into it: the window rolls up to its caption.
+      const float bar = box_sd(x, y, 0, -3.5f, 5.f, 1.1f);
+      const float chevron = std::min(segment_sd(x, y, -4.f, 4.f, 0, 0.5f, 1.2f), segment_sd(x, y, 4.f, 4.f, 0, 0.5f, 1.2f));
+      return std::min(bar, chevron);
+    }
   }
   return 1e9f;
+}
+
+// The roll-up button of a rolled-up window: the chevron falls from the bar.
+float unroll_glyph_sd(float px, float py, float cx, float cy) {
+  const float x = px - cx, y = py - cy;
+  const float bar = box_sd(x, y, 0, -3.5f, 5.f, 1.1f);
+  const float chevron = std::min(segment_sd(x, y, -4.f, 0.5f, 0, 4.f, 1.2f), segment_sd(x, y, 4.f, 0.5f, 0, 4.f, 1.2f));
+  return std::min(bar, chevron);
 }
 
 // Two smaller windows, the front one lower left of the one behind: the
@@ -67,6 +89,18 @@ struct ButtonColours {
   Rgba glyph;
   float gloss;       // strength of the upper-half gloss
 };
+
+// The keep-on-top button while its window is on top: lit amber, so that the
+// state shows at a glance, in every frame.
+ButtonColours lit_colours(int frame) {
+  const Rgba white = rgba255(255, 255, 255, 255);
+  switch (frame) {
+    case 0: return ButtonColours{rgba255(255, 226, 150, 240), rgba255(214, 140, 24, 245), white, 0.5f};
+    case 1: return ButtonColours{rgba255(255, 240, 180, 250), rgba255(240, 166, 40, 250), white, 0.55f};
+    case 2: return ButtonColours{rgba255(170, 104, 20, 250), rgba255(214, 146, 40, 250), rgba255(255, 244, 220, 255), 0.2f};
+    default: return ButtonColours{rgba255(240, 228, 200, 150), rgba255(206, 184, 140, 160), rgba255(120, 104, 80, 230), 0.35f};
+  }
+}
 
 ButtonColours colours_for(ButtonKind kind, int frame) {
   const bool close = kind == ButtonKind::Close;
@@ -96,6 +130,8 @@ const clarivex::glass::ButtonGeometry& geometry_of(ButtonKind kind, const ArtSca
   switch (kind) {
     case ButtonKind::Close: return art.geometry.buttons[kCloseButton];
     case ButtonKind::Minimise: return art.geometry.buttons[kMinimiseButton];
+    case ButtonKind::KeepOnTop: return art.geometry.buttons[kKeepOnTopButton];
+    case ButtonKind::RollUp: return art.geometry.buttons[kRollUpButton];
     case ButtonKind::Maximise: break;
   }
   return art.geometry.buttons[kMaximiseButton];
@@ -114,13 +150,13 @@ Image make_button_sprite(ButtonKind kind, int dpi) {
   const clarivex::glass::ButtonGeometry& at = geometry_of(kind, art);
   const int w = at.width;
   const int frameRows = at.height;
-  const int frames = kind == ButtonKind::Maximise ? 8 : 4;
+  const int frames = kind == ButtonKind::Close || kind == ButtonKind::Minimise ? 4 : 8;
   Image image(w, frames * frameRows);
   const float wu = w / s;  // the width in units
   const float cx = w / 2.f / s, cy = 11.f;
   for (int frame = 0; frame < frames; ++frame) {
-    const ButtonColours c = colours_for(kind, frame % 4);
-    const bool restore = frame >= 4;
+    const bool second = frame >= 4;
+    const ButtonColours c = kind == ButtonKind::KeepOnTop && second ? lit_colours(frame % 4) : colours_for(kind, frame % 4);
     const float push = frame % 4 == 2 ? 0.5f : 0.f;  // a pressed glyph sinks a little
     for (int y = 0; y < frameRows; ++y) {
       // The frames copy the sprite over the caption: carry the glass beneath.
@@ -135,7 +171,10 @@ Image make_button_sprite(ButtonKind kind, int dpi) {
         body = over(Rgba{1, 1, 1, 0.5f * rim}, body);
         const float outline = 1 - smoothstep(0.4f, 1.3f, -sd);
         body = over(rgba255(24, 34, 56, static_cast<int>(220 * outline)), body);
-        const float g = restore ? restore_glyph_sd(px, py, cx, cy + push) : glyph_sd(kind, px, py, cx, cy + push);
+        const float gy = cy + push;
+        const float g = !second || kind == ButtonKind::KeepOnTop ? glyph_sd(kind, px, py, cx, gy)
+                        : kind == ButtonKind::RollUp             ? unroll_glyph_sd(px, py, cx, gy)
+                                                                 : restore_glyph_sd(px, py, cx, gy);
         const Rgba glyphShadow{0.05f, 0.07f, 0.12f, 0.7f * clamp01(1.4f - g) * c.glyph.a};
         const Rgba glyph{c.glyph.r, c.glyph.g, c.glyph.b, c.glyph.a * clamp01(0.5f - g * s)};
         body = over(glyph, over(glyphShadow, body));

@@ -15,7 +15,7 @@
 
 namespace {
 
-// The eight images the frames load, painted for one density.
+// The ten images the frames load, painted for one density.
 void write_skin_set(const std::string& dir, int dpi) {
   write_png_rgba(dir + "GlassForm.png", make_glass_form(dpi));
   write_png_rgba(dir + "CloseButton.png", make_button_sprite(ButtonKind::Close, dpi));
@@ -25,6 +25,8 @@ void write_skin_set(const std::string& dir, int dpi) {
   write_png_rgba(dir + "MinButtonGlow.png", make_button_glow(ButtonKind::Minimise, dpi));
   write_png_rgba(dir + "MaxButtonGlow.png", make_button_glow(ButtonKind::Maximise, dpi));
   write_png_rgba(dir + "TextGlow.png", make_text_glow(dpi));
+  write_png_rgba(dir + "KeepOnTopButton.png", make_button_sprite(ButtonKind::KeepOnTop, dpi));
+  write_png_rgba(dir + "RollUpButton.png", make_button_sprite(ButtonKind::RollUp, dpi));
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 // complete frame.
 Image make_glass_form(int dpi = 96);
 
-enum class ButtonKind { Close, Minimise, Maximise };
+enum class ButtonKind { Close, Minimise, Maximise, KeepOnTop, RollUp };
 
 // Sprite of four 25-row frames stacked: normal, hot, pressed, inactive. The
 // maximise button's sprite has four more below them with the restore glyph,
-// shown while its window is maximised.
+// shown while its window is maximised; the keep-on-top button four more in
+// a lit amber, shown while its window is on top; the roll-up button four
+// more with the unroll glyph, shown while its window is rolled up. The two
+// extra buttons have the minimise button's size and glow.
 Image make_button_sprite(ButtonKind kind, int dpi = 96);
 // Hover glow, shown 6 left of and 5 above the button in a window of its own.
 Image make_button_glow(ButtonKind kind, int dpi = 96);

@@ -61,6 +61,27 @@ TEST_F(CaptionComposerTest, LongTitleIsShortenedBeforeTheMinimiseButton) {
   for (int x = 490; x < 643; ++x) ASSERT_NE(bitmap.At(x, 19), 0xFF000000u) << x;
 }
 
+// With both extra buttons shown the title ends before the leftmost one, and
+// a button that is on draws from its second look.
+TEST_F(CaptionComposerTest, ExtraButtonsTakeTheTitlesRoom) {
+  PixelImage extraSprite = PositionImage(37, 200);
+  PlaceExtraButtons(buttons, kGeometry96, /*keepOnTop=*/true, /*rollUp=*/true);
+  buttons[kKeepOnTopButton].On = true;
+  const int w = 643;
+  bitmap = PixelImage(w, 42, 0);
+  const CaptionSkin skin{glassForm.View(),
+                         {sprite.View(), sprite.View(), sprite.View(), extraSprite.View(), extraSprite.View()},
+                         glow.View()};
+  const std::string title(80, 'x');
+  const CaptionComposition result = ComposeCaptionStrip(bitmap.View(), w, 41, skin, buttons, true, title, text);
+  ASSERT_TRUE(result.title.drawn);
+  // The keep-on-top button starts at 643 - 225 = 418: below 418 - 52 - 5 fit.
+  EXPECT_EQ(text.rendered, std::string(48, 'x') + "...");  // 51 * 7 = 357
+  EXPECT_EQ(bitmap.At(418 + 4, 13 + 7), SourceOf(4, 4 * 25 + 7));  // keep on top, on: frame 4
+  EXPECT_EQ(bitmap.At(454 + 4, 13 + 7), SourceOf(4, 7));          // roll up, off: frame 0
+  for (int x = 418; x < w; ++x) ASSERT_NE(bitmap.At(x, 19), 0xFF000000u) << x;
+}
+
 TEST_F(CaptionComposerTest, NarrowTargetShowsNoTitle) {
   const CaptionComposition result = Compose(167, "A");
   EXPECT_FALSE(result.title.drawn);

@@ -84,7 +84,8 @@ TEST(FrameScale, At96DpiEveryTableIsTheFramesOwn) {
   EXPECT_EQ(g.backdropAdjust, adjust);
   const LayoutTable layout = {{{-19, 21 - 40, 43, 41}, {-19, 22, 21, -26}, {-19, -4, 43, 27}, {-2, 22, 26, -26}}};
   EXPECT_EQ(g.StripLayout(21), layout);
-  const int buttons[kButtonCount][4] = {{-86, 13, 59, 25}, {-153, 13, 37, 25}, {-117, 13, 33, 25}};
+  const int buttons[kButtonCount][4] = {
+      {-86, 13, 59, 25}, {-153, 13, 37, 25}, {-117, 13, 33, 25}, {-225, 13, 37, 25}, {-189, 13, 37, 25}};
   for (int b = 0; b < kButtonCount; ++b) {
     const ButtonGeometry& have = g.buttons[static_cast<std::size_t>(b)];
     EXPECT_EQ((std::array<int, 4>{have.left, have.top, have.width, have.height}),
@@ -142,6 +143,16 @@ TEST(FrameScale, EveryDensityKeepsTheFrameWhole) {
     // pixels), grown with the rest.
     EXPECT_GE(max.left - (min.left + min.width), -ScaledBy(1, dpi) - 1);
     EXPECT_GE(close.left - (max.left + max.width), -ScaledBy(2, dpi) - 1);
+    // The extra buttons follow the minimise button leftwards at one step,
+    // overlapping like the minimise and maximise buttons.
+    const ButtonGeometry& rollUp = g.buttons[kRollUpButton];
+    const ButtonGeometry& onTop = g.buttons[kKeepOnTopButton];
+    EXPECT_EQ(rollUp.left, min.left - g.extraButtonStep);
+    EXPECT_EQ(onTop.left, rollUp.left - g.extraButtonStep);
+    EXPECT_GE(min.left - (rollUp.left + rollUp.width), -ScaledBy(1, dpi) - 1);
+    EXPECT_LE(min.left - (rollUp.left + rollUp.width), 0);
+    EXPECT_EQ(rollUp.width, min.width);
+    EXPECT_EQ(onTop.width, min.width);
     // The close button ends left of the glass's right end.
     EXPECT_LE(close.left + close.width, -g.shadowRight);
     EXPECT_GE(close.top, g.glassTop);

@@ -30,6 +30,8 @@ const SkinCase kSkin[] = {
     {"MinButtonGlow", 49, 35, false, [] { return make_button_glow(ButtonKind::Minimise); }},
     {"MaxButtonGlow", 45, 35, false, [] { return make_button_glow(ButtonKind::Maximise); }},
     {"TextGlow", 62, 1, true, [] { return make_text_glow(); }},
+    {"KeepOnTopButton", 37, 200, false, [] { return make_button_sprite(ButtonKind::KeepOnTop); }},
+    {"RollUpButton", 37, 200, false, [] { return make_button_sprite(ButtonKind::RollUp); }},
     // A 1920 x 1200 screen reads lighting up to 21 * 96 + 7 by 13 * 96 + 7.
     {"Lighting_0", 2023, 1255, true, [] { return make_lighting(0); }},
     {"Lighting_1", 2023, 1255, true, [] { return make_lighting(1); }},
@@ -73,6 +75,8 @@ TEST(SkinArt, EachDensityHasItsOwnSetAtTheFramesSizes) {
     const int rows = g.buttonFrameRows;
     const int glowW = 2 * g.glowReachX, glowH = rows + 2 * g.glowReachY;
     using clarivex::glass::kCloseButton;
+    using clarivex::glass::kKeepOnTopButton;
+    using clarivex::glass::kRollUpButton;
     using clarivex::glass::kMaximiseButton;
     using clarivex::glass::kMinimiseButton;
     const SkinCase set[] = {
@@ -91,6 +95,10 @@ TEST(SkinArt, EachDensityHasItsOwnSetAtTheFramesSizes) {
          [dpi] { return make_button_glow(ButtonKind::Maximise, dpi); }},
         {"TextGlow", std::uint32_t(g.titleGlow.imageWidth), std::uint32_t(g.titleGlow.imageHeight), false,
          [dpi] { return make_text_glow(dpi); }},
+        {"KeepOnTopButton", std::uint32_t(buttons[kKeepOnTopButton].width), std::uint32_t(8 * rows), false,
+         [dpi] { return make_button_sprite(ButtonKind::KeepOnTop, dpi); }},
+        {"RollUpButton", std::uint32_t(buttons[kRollUpButton].width), std::uint32_t(8 * rows), false,
+         [dpi] { return make_button_sprite(ButtonKind::RollUp, dpi); }},
     };
     for (const SkinCase& c : set) {
       SCOPED_TRACE(c.name);

@@ -108,34 +108,9 @@ class TrayMenuTest : public ::testing::Test {
     testing::WriteSettings(folder_, /*blur=*/false, /*lighting=*/false);
   }
 
-  static void RightClickTrayIcon() {
-    const std::optional<POINT> icon = testing::FirstTrayIcon();
-    if (!icon) return;
-    testing::RunXdotool("mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) + " click 3");
-  }
-
-  // Right-clicks the tray icon with the real pointer and chooses the item
-  // with this mnemonic. Wine gives the keyboard to the menu only when its
-  // owner is a visible window, so the key goes to the open menu's window as
-  // the menu's own loop reads it.
+  static void RightClickTrayIcon() { testing::RightClickTrayIcon(); }
   static bool ChooseFromTrayMenu(const ClarivexSession& session, char mnemonic) {
-    HWND menu = nullptr;
-    // A click while the program is busy may find no menu: the user clicks
-    // again.
-    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
-      if (!testing::FirstTrayIcon()) return false;
-      RightClickTrayIcon();
-      if (!testing::PumpUntil(
-              [&] {
-                menu = testing::FindTopLevel("#32768", nullptr, session.ProcessId());
-                return menu && IsWindowVisible(menu);
-              },
-              4000))
-        menu = nullptr;
-    }
-    if (!menu) return false;
-    PostMessageA(menu, WM_CHAR, static_cast<WPARAM>(mnemonic), 0);
-    return testing::PumpUntil([&] { return !IsWindowVisible(menu); }, 5000);
+    return testing::ChooseFromTrayMenu(session, mnemonic);
   }
 
   std::string folder_;

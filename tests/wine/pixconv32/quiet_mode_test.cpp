@@ -222,9 +222,9 @@ TEST_F(QuietMode, InstalledLayoutWritesTheSkinBitmaps) {
 
   EXPECT_EQ(RunQuiet(), 0u);
 
-  const std::vector<std::string> names = {"CloseButton", "CloseButtonGlow", "GlassForm",  "Lighting_0",
-                                          "Lighting_1",  "MaxButton",       "MaxButtonGlow", "MinButton",
-                                          "MinButtonGlow", "TextGlow"};
+  const std::vector<std::string> names = {"CloseButton", "CloseButtonGlow", "GlassForm",     "KeepOnTopButton",
+                                          "Lighting_0",  "Lighting_1",      "MaxButton",     "MaxButtonGlow",
+                                          "MinButton",   "MinButtonGlow",   "RollUpButton",  "TextGlow"};
   std::vector<std::string> expectedFiles;
   for (const auto& n : names) expectedFiles.push_back(n + ".BMP");
   EXPECT_EQ(folder.Names("RuntimeCache\\BmpGenerate"), expectedFiles);

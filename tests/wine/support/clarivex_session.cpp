@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "common/build_number.h"
 #include "common/protocol.h"
@@ -137,6 +139,35 @@ std::vector<HWND> StripsWhere(const ClarivexSession& session, HWND target,
       },
       timeoutMs);
   return strips;
+}
+
+void RightClickTrayIcon() {
+  const std::optional<POINT> icon = FirstTrayIcon();
+  if (!icon) return;
+  RunXdotool("mousemove " + std::to_string(icon->x) + " " + std::to_string(icon->y) + " click 3");
+}
+
+// Wine gives the keyboard to the menu only when its owner is a visible
+// window, so the key goes to the open menu's window as the menu's own loop
+// reads it.
+bool ChooseFromTrayMenu(const ClarivexSession& session, char mnemonic) {
+  HWND menu = nullptr;
+  // A click while the program is busy may find no menu: the user clicks
+  // again.
+  for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+    if (!FirstTrayIcon()) return false;
+    RightClickTrayIcon();
+    if (!PumpUntil(
+            [&] {
+              menu = FindTopLevel("#32768", nullptr, session.ProcessId());
+              return menu && IsWindowVisible(menu);
+            },
+            4000))
+      menu = nullptr;
+  }
+  if (!menu) return false;
+  PostMessageA(menu, WM_CHAR, static_cast<WPARAM>(mnemonic), 0);
+  return PumpUntil([&] { return !IsWindowVisible(menu); }, 5000);
 }
 
 }  // namespace clarivex::testing

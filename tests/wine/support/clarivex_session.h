@@ -49,6 +49,12 @@ class ClarivexSession {
   bool started_ = false;
 };
 
+// Right-clicks the tray icon with the real pointer.
+void RightClickTrayIcon();
+// Right-clicks the tray icon with the real pointer and chooses the item of
+// the session's tray menu with this mnemonic; true once the menu closed.
+bool ChooseFromTrayMenu(const ClarivexSession& session, char mnemonic);
+
 // A puppet window of another process, captioned, 260 x 180 at (x, y).
 struct Puppet {
   std::unique_ptr<ChildProcess> process;
