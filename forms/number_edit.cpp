@@ -12,11 +12,14 @@ TNumberEdit::TNumberEdit(TComponent* owner, TWinControl* parent, int left, int t
     : TEdit(owner, parent, left, top, width, height), min_(min), max_(max) {
   SetWindowLongPtrA(Handle(), GWL_STYLE, GetWindowLongPtrA(Handle(), GWL_STYLE) | ES_NUMBER);
   SetMaxLength(static_cast<int>(std::to_string(max).size()));
-  // Aligned at the box's right edge, which it takes from the box: the two
-  // keep the designed rectangle together.
-  upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "",
-                            WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                            0, 0, 0, 0, GetParent(Handle()), nullptr, GetModuleHandleA(nullptr), nullptr);
+  // The arrows take the right end of the designed rectangle, beside the
+  // box, not over its border: the two stay apart as every control does.
+  const RECT placed = BoundsRect();
+  const int arrowsWidth = GetSystemMetrics(SM_CXVSCROLL);
+  SetBounds(placed.left, placed.top, placed.right - placed.left - arrowsWidth, placed.bottom - placed.top);
+  upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                            placed.right - arrowsWidth, placed.top, arrowsWidth, placed.bottom - placed.top,
+                            GetParent(Handle()), nullptr, GetModuleHandleA(nullptr), nullptr);
   SendMessageA(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
   SendMessageA(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
   SetValue(min);
