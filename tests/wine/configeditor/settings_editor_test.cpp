@@ -850,3 +850,35 @@ TEST_F(SettingsEditorTest, LooksChangedFromTheKeyboardAreSavedAndUnknownLinesKep
 
 }  // namespace
 }  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+// A change of the look counts as a change: closing asks; switched back, it
+// does not.
+TEST_F(SettingsEditorTest, AChangedLookIsAskedAboutOnClosing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const HWND rollUp = testing::FindChild(editor_.form, "Button", "Ro&ll-up button in the caption");
+  ASSERT_NE(rollUp, nullptr);
+  Click(rollUp);
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(rollUp); }, 5000));
+  ASSERT_TRUE(BringToFront(editor_.form));
+  PressKeys("Escape");
+  HWND question = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (question = ShownWindowOf(*program_, "TSaveQuestion")) != nullptr; },
+                                 10000))
+      << "a changed look closed without asking";
+  ASSERT_TRUE(BringToFront(question));
+  PressKeys("Escape");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ShownWindowOf(*program_, "TSaveQuestion") == nullptr; }, 10000));
+  ASSERT_TRUE(HandlerReturned());
+  Click(rollUp);
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsChecked(rollUp); }, 5000));
+  ASSERT_TRUE(BringToFront(editor_.form));
+  PressKeys("Escape");
+  EXPECT_TRUE(program_->WaitForExit(10000).has_value()) << "the look as it was still asked";
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), "");
+}
+
+}  // namespace
+}  // namespace clarivex::uitest
