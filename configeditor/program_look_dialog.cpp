@@ -19,18 +19,6 @@ namespace {
 constexpr int kWidth = 330;
 constexpr int kHeight = 276;
 
-forms::TFormDesign Design() {
-  forms::TFormDesign design;
-  design.className = "TProgramLookDialog";
-  design.caption = "Program look";
-  design.clientWidth = kWidth;
-  design.clientHeight = kHeight;
-  design.borderStyle = forms::TBorderStyle::Dialog;
-  design.minimizeBox = false;
-  design.maximizeBox = false;
-  return design;
-}
-
 // The choices of a switch that a rule may leave to the general settings.
 const std::vector<std::string> kSwitchChoices = {"As the others", "On", "Off"};
 
@@ -46,7 +34,7 @@ std::optional<bool> SwitchOf(int choice) {
 class TProgramLookDialog : public forms::TForm {
  public:
   TProgramLookDialog(forms::TForm& owner, const ProgramLook& look, RgbColor generalTint)
-      : forms::TForm(nullptr, Design()) {
+      : forms::TForm(nullptr, forms::ModalDialogDesign("TProgramLookDialog", "Program look", kWidth, kHeight)) {
     auto* nameLabel = new forms::TLabel(this, this, "&Name (program file or window class):", 12, 12);
     nameLabel->SetShowAccelChar(true);
     name_ = new forms::TEdit(this, this, 12, 30, 306, 22);
@@ -90,9 +78,7 @@ class TProgramLookDialog : public forms::TForm {
     ShowTint();
     EnableValues();
 
-    // Owned by the editor: it stays above it and has no taskbar button.
-    SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner.Handle()));
-    CentreOver(owner);
+    forms::PlaceOver(*this, owner);
   }
 
   const std::optional<ProgramLook>& Result() const { return result_; }
@@ -147,16 +133,6 @@ class TProgramLookDialog : public forms::TForm {
     EnableWindow(strength_->UpDownHandle(), ownStrength_->Checked());
     opacity_->SetEnabled(ownOpacity_->Checked());
     EnableWindow(opacity_->UpDownHandle(), ownOpacity_->Checked());
-  }
-
-  void CentreOver(forms::TForm& owner) {
-    RECT over{};
-    GetWindowRect(owner.Handle(), &over);
-    RECT self{};
-    GetWindowRect(Handle(), &self);
-    SetWindowPos(Handle(), nullptr, over.left + ((over.right - over.left) - (self.right - self.left)) / 2,
-                 over.top + ((over.bottom - over.top) - (self.bottom - self.top)) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   RgbColor tint_ = kDefaultTintColor;
