@@ -91,6 +91,11 @@ using ConfigEntryVisitor = std::function<void(ConfigKey key, std::string_view va
 // line break is still read.
 void ReadConfigEntries(std::istream& in, const ConfigEntryVisitor& visit);
 
+// The key of the entry that the reading rules above take from this line
+// (without its line break), if it is one of ours: none for comments, lines
+// that are no entry and keys this version does not know.
+std::optional<ConfigKey> EntryKeyOfLine(std::string_view line);
+
 // Opens `path` and reads it as above. Returns false, having visited nothing,
 // when the file cannot be opened.
 bool ReadConfigFile(const std::string& path, const ConfigEntryVisitor& visit);
@@ -126,9 +131,25 @@ struct ConfigSettings {
   std::vector<ProgramLook> programLooks;
 };
 
-// The seven lines of the file, then one line per exclusion, each ended by
-// CR LF. Without exclusions the text is exactly the seven lines.
+// Whether a program's look can be kept in the settings file: its name is
+// storable as an exclusion's is, holds no "|" (which starts the fields) and
+// its whole line stays within the reader's line limit.
+bool IsStorableProgramLook(const ProgramLook& look);
+
+// The seven lines of the file, then one line per exclusion, one per look
+// setting that differs from its default and one per program's look, each
+// ended by CR LF. With defaults, no exclusions and no looks the text is
+// exactly the seven lines. What cannot be stored is left out.
 std::string FormatConfig(const ConfigSettings& settings);
+
+// The file's new text when the editor saves over `oldText`: FormatConfig's
+// text, then every line of the old text that is neither one of the header
+// lines nor an entry the reader takes for a key the editor shows, in its old
+// order and byte for byte. The reader stops at an over-long line (or at
+// kConfigReadLimit): that line and everything after it are kept as they
+// stand, at the end, so that what lay beyond the reader's reach stays there
+// and cannot override what the editor wrote.
+std::string MergeConfigText(std::string_view oldText, const ConfigSettings& settings);
 
 // The file's text with one more exclusion entry at its end; everything that
 // was there stays byte for byte (a last line without a line break gets one).
@@ -142,6 +163,10 @@ struct ConfigWriteResult {
 // Writes the file as a whole or not at all: the text goes to a new file in the
 // same folder, which then replaces `path`. On failure `path` is untouched.
 ConfigWriteResult WriteConfigFile(const std::string& path, const ConfigSettings& settings);
+
+// Writes MergeConfigText(oldText, settings) the same way.
+ConfigWriteResult WriteConfigFileKeepingLines(const std::string& path, std::string_view oldText,
+                                              const ConfigSettings& settings);
 
 // Adds an application to the file's exclusions the same way (created when
 // missing); the other entries are left exactly as they are.

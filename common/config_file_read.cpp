@@ -78,6 +78,16 @@ std::optional<EntryTokens> SplitEntry(std::string_view line) {
                      line.substr(valueBegin, valueEnd - valueBegin)};
 }
 
+// The entry a line holds, comments and lines without key or value having
+// none. A NUL byte ends the line's text, as it ends a C string: values go on
+// to C string interfaces (the font name to the font API), so an entry never
+// holds a NUL or text that those would not see.
+std::optional<EntryTokens> EntryOfLine(std::string_view line) {
+  const std::string_view text = line.substr(0, line.find('\0'));
+  if (!text.empty() && text.front() == '#') return std::nullopt;
+  return SplitEntry(text);
+}
+
 bool IsCSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -119,15 +129,15 @@ void ReadConfigEntries(std::istream& in, const ConfigEntryVisitor& visit) {
   std::string line;
   std::size_t budget = kConfigReadLimit;
   while (NextLine(*buffer, line, budget) == LineStatus::Line) {
-    // A NUL byte ends the line's text, as it ends a C string: values go on to
-    // C string interfaces (the font name to the font API), so an entry never
-    // holds a NUL or text that those would not see.
-    const std::string_view text(line.c_str());
-    if (!text.empty() && text.front() == '#') continue;
-    const std::optional<EntryTokens> tokens = SplitEntry(text);
+    const std::optional<EntryTokens> tokens = EntryOfLine(line);
     if (!tokens) continue;
     if (const std::optional<ConfigKey> key = FindConfigKey(tokens->key)) visit(*key, tokens->value);
   }
+}
+
+std::optional<ConfigKey> EntryKeyOfLine(std::string_view line) {
+  const std::optional<EntryTokens> tokens = EntryOfLine(line);
+  return tokens ? FindConfigKey(tokens->key) : std::nullopt;
 }
 
 bool ReadConfigFile(const std::string& path, const ConfigEntryVisitor& visit) {

@@ -15,15 +15,8 @@ constexpr int kButtonGap = 8;
 constexpr int kMargin = 16;
 
 forms::TFormDesign Design() {
-  forms::TFormDesign design;
-  design.className = "TSaveQuestion";
-  design.caption = forms::Application ? forms::Application->Title() : "";
-  design.clientWidth = kWidth;
-  design.clientHeight = kHeight;
-  design.borderStyle = forms::TBorderStyle::Dialog;
-  design.minimizeBox = false;
-  design.maximizeBox = false;
-  return design;
+  return forms::ModalDialogDesign("TSaveQuestion", forms::Application ? forms::Application->Title() : "", kWidth,
+                                  kHeight);
 }
 
 // The dialog: the question, and the three answers in a row at the lower
@@ -45,9 +38,7 @@ class TSaveQuestion : public forms::TForm {
     save->OnClick = [this] { Answer(SaveAnswer::Save); };
     dontSave->OnClick = [this] { Answer(SaveAnswer::DontSave); };
     cancel->OnClick = [this] { Answer(SaveAnswer::Cancel); };
-    // Owned by the editor: it stays above it and has no taskbar button.
-    SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner.Handle()));
-    CentreOver(owner);
+    forms::PlaceOver(*this, owner);
   }
 
   SaveAnswer Result() const { return answer_; }
@@ -60,17 +51,6 @@ class TSaveQuestion : public forms::TForm {
     // activate another program's window instead of the editor.
     EnableWindow(GetWindow(Handle(), GW_OWNER), TRUE);
     Hide();
-  }
-
-  void CentreOver(forms::TForm& owner) {
-    RECT over{};
-    GetWindowRect(owner.Handle(), &over);
-    RECT self{};
-    GetWindowRect(Handle(), &self);
-    const int width = self.right - self.left;
-    const int height = self.bottom - self.top;
-    SetWindowPos(Handle(), nullptr, over.left + ((over.right - over.left) - width) / 2,
-                 over.top + ((over.bottom - over.top) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // The close box, like Escape, leaves everything as it is.

@@ -1,27 +1,40 @@
 #include "configeditor/settings_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "common/autostart.h"
 #include "common/config_file.h"
 #include "common/data_folders_win.h"
 #include "common/program_folder.h"
+#include "common/program_look_text.h"
+#include "common/win_handles.h"
 #include "common/protocol.h"
 #include "configeditor/banner_picture.h"
+#include "configeditor/color_convert.h"
+#include "configeditor/program_look_dialog.h"
 #include "configeditor/save_question.h"
 #include "forms/application.h"
 
 namespace clarivex::config {
 namespace {
 
+// The row of the look groups, between the designed groups and the buttons
+// at the bottom, which move down by this much.
+constexpr int kLookRowTop = 394;
+constexpr int kLookGroupHeight = 178;
+constexpr int kLookRowHeight = 202;
+
 forms::TFormDesign Design() {
   forms::TFormDesign design;
   design.className = "TForm1";
   design.caption = "Clarivex Setting";
-  // The designed 597 and a column for the applications kept undecorated.
+  // The designed 597 and a column for the applications kept undecorated;
+  // the designed 430 and a row for the look of the frames.
   design.clientWidth = 597 + 216;
-  design.clientHeight = 430;
+  design.clientHeight = 430 + kLookRowHeight;
   design.borderStyle = forms::TBorderStyle::Dialog;
   design.minimizeBox = true;
   design.maximizeBox = false;
@@ -34,8 +47,9 @@ constexpr char kRefusal[] = "You must unload Clarivex if you want to save the se
 }  // namespace
 
 // Controls are created in the order the screen shows them, which is their Tab
-// order: the area under the banner row by row, left to right, down to
-// "&Save" and "&Close", then the column on the right.
+// order: the area under the banner row by row, left to right (the look and
+// the programs' looks under the designed groups), down to "&Save" and
+// "&Close", then the column on the right.
 TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
   DrawBanner(Image1->Picture, Scale());
@@ -64,15 +78,17 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   CheckBox3 = new forms::TCheckBox(this, this, "Start Clarivex with &Windows", 320, 362, 220, 25);
   CheckBox3->SetChecked(AutostartEnabled());
   CheckBox3->OnClick = [this] { CheckBox3Click(); };
+  CreateLookControls();
+  CreateProgramLookControls();
   // Says that a save went through; the refusal and failures have boxes.
-  Label3 = new forms::TLabel(this, this, "", 40, 374, 260, 16);
-  BitBtn1 = new forms::TButton(this, this, "&Save", 40, 393, 73, 29);
+  Label3 = new forms::TLabel(this, this, "", 40, 374 + kLookRowHeight, 260, 16);
+  BitBtn1 = new forms::TButton(this, this, "&Save", 40, 393 + kLookRowHeight, 73, 29);
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
-  BitBtn2 = new forms::TButton(this, this, "&Close", 136, 393, 73, 29);
+  BitBtn2 = new forms::TButton(this, this, "&Close", 136, 393 + kLookRowHeight, 73, 29);
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
   BitBtn1->SetDefault(true);
   BitBtn2->SetCancel(true);
-  SpeedButton1 = new forms::TSpeedButton(this, this, "Clarivex", 328, 397, 215, 25);
+  SpeedButton1 = new forms::TSpeedButton(this, this, "Clarivex", 328, 397 + kLookRowHeight, 215, 25);
 
   // What the designed captions leave unsaid, said where the pointer rests.
   RadioButton2->SetHint(
@@ -98,24 +114,157 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
 }
 
 void TForm1::CreateExclusionControls() {
-  GroupBox3 = new forms::TGroupBox(this, this, "Never decorated", 604, 8, 201, 414);
+  // As tall as the window's other rows: its list takes the room they add.
+  const int added = kLookRowTop + kLookGroupHeight - 422;
+  GroupBox3 = new forms::TGroupBox(this, this, "Never decorated", 604, 8, 201, 414 + added);
   // Each label stands just before its control: screen readers name the
   // control by it, and its mnemonic moves the focus there.
   Label4 = new forms::TLabel(this, GroupBox3, "&Programs kept undecorated:", 12, 22);
   Label4->SetShowAccelChar(true);
-  ListBox1 = new forms::TListBox(this, GroupBox3, 12, 40, 177, 248);
+  ListBox1 = new forms::TListBox(this, GroupBox3, 12, 40, 177, 248 + added);
   ListBox1->OnClick = [this] { ListBox1Click(); };
-  Label5 = new forms::TLabel(this, GroupBox3, "Program &name, e.g. notepad.exe:", 12, 298);
+  Label5 = new forms::TLabel(this, GroupBox3, "Program &name, e.g. notepad.exe:", 12, 298 + added);
   Label5->SetShowAccelChar(true);
-  Edit1 = new forms::TEdit(this, GroupBox3, 12, 316, 177, 22);
+  Edit1 = new forms::TEdit(this, GroupBox3, 12, 316 + added, 177, 22);
   Edit1->SetMaxLength(200);
-  Button1 = new forms::TButton(this, GroupBox3, "&Add", 12, 348, 80, 27);
+  Button1 = new forms::TButton(this, GroupBox3, "&Add", 12, 348 + added, 80, 27);
   Button1->OnClick = [this] { Button1Click(); };
   Edit1->EnterButton = Button1;
-  Button2 = new forms::TButton(this, GroupBox3, "&Remove", 109, 348, 80, 27);
+  Button2 = new forms::TButton(this, GroupBox3, "&Remove", 109, 348 + added, 80, 27);
   Button2->OnClick = [this] { Button2Click(); };
   Button2->SetEnabled(false);
   Edit1->SetHint("The file name of the program, as the Task Manager shows it. Its windows keep their own caption.");
+}
+
+void TForm1::CreateLookControls() {
+  GroupBox4 = new forms::TGroupBox(this, this, "Look", 8, kLookRowTop, 289, kLookGroupHeight);
+  Label6 = new forms::TLabel(this, GroupBox4, "Glass colour:", 12, 24);
+  Swatch1 = new forms::TStaticText(this, GroupBox4, "", 92, 20, 22, 20, true);
+  Label7 = new forms::TLabel(this, GroupBox4, "#000000", 120, 24);
+  Button3 = new forms::TButton(this, GroupBox4, "C&olour...", 196, 19, 81, 23);
+  Button3->OnClick = [this] { Button3Click(); };
+  Label8 = new forms::TLabel(this, GroupBox4, "Tint s&trength (%):", 12, 52);
+  Label8->SetShowAccelChar(true);
+  NumberEdit1 = new forms::TNumberEdit(this, GroupBox4, 196, 48, 81, 22, 0, kMaxTintStrength);
+  CheckBox4 = new forms::TCheckBox(this, GroupBox4, "Follow the s&ystem's colour", 12, 74, 265, 20);
+  CheckBox4->OnClick = [this] { CheckBox4Click(); };
+  CheckBox5 = new forms::TCheckBox(this, GroupBox4, "Paler look for &inactive windows", 12, 94, 265, 20);
+  CheckBox6 = new forms::TCheckBox(this, GroupBox4, "&Keep-on-top button in the caption", 12, 114, 265, 20);
+  CheckBox7 = new forms::TCheckBox(this, GroupBox4, "Ro&ll-up button in the caption", 12, 134, 265, 20);
+  CheckBox8 = new forms::TCheckBox(this, GroupBox4, "Change opacity with the &mouse wheel", 12, 154, 265, 20);
+  ColorDialog1 = new forms::TColorDialog(this);
+  NumberEdit1->SetHint("How much of the glass colour is mixed into the glass: 0 leaves the glass as the skin draws it.");
+  CheckBox4->SetHint("The window colour of Windows, or the caption colour of classic Windows, in place of the colour above.");
+  CheckBox8->SetHint("Turning the mouse wheel over a caption makes its window more or less transparent.");
+  ShowLook(LookSettings{});
+}
+
+void TForm1::CreateProgramLookControls() {
+  GroupBox5 = new forms::TGroupBox(this, this, "Program looks", 304, kLookRowTop, 293, kLookGroupHeight);
+  Label9 = new forms::TLabel(this, GroupBox5, "Pro&grams with a look of their own:", 12, 22);
+  Label9->SetShowAccelChar(true);
+  ListBox2 = new forms::TListBox(this, GroupBox5, 12, 40, 269, 98, true);
+  ListBox2->OnClick = [this] { ListBox2Click(); };
+  ListBox2->OnDblClick = [this] { Button5Click(); };
+  Button4 = new forms::TButton(this, GroupBox5, "A&dd...", 12, 146, 83, 25);
+  Button4->OnClick = [this] { Button4Click(); };
+  Button5 = new forms::TButton(this, GroupBox5, "C&hange...", 105, 146, 83, 25);
+  Button5->OnClick = [this] { Button5Click(); };
+  Button6 = new forms::TButton(this, GroupBox5, "Remo&ve", 198, 146, 83, 25);
+  Button6->OnClick = [this] { Button6Click(); };
+  ListBox2->SetHint("A program's windows (or a window class's) take these fields instead of the general look.");
+  ShowProgramLooks(0);
+}
+
+void TForm1::ShowLook(const LookSettings& look) {
+  tintColor_ = look.tintColor;
+  ShowTint();
+  NumberEdit1->SetValue(look.tintStrength);
+  CheckBox4->SetChecked(look.tintFollowsSystem);
+  CheckBox5->SetChecked(look.paleInactive);
+  CheckBox6->SetChecked(look.keepOnTopButton);
+  CheckBox7->SetChecked(look.rollUpButton);
+  CheckBox8->SetChecked(look.wheelOpacity);
+  CheckBox4Click();
+}
+
+void TForm1::ShowTint() {
+  Swatch1->SetColor(ToColorRef(tintColor_));
+  Label7->SetCaption(ColorText(tintColor_));
+}
+
+void TForm1::Button3Click() {
+  ColorDialog1->Color = ToColorRef(tintColor_);
+  if (ColorDialog1->Execute(Handle())) {
+    tintColor_ = FromColorRef(ColorDialog1->Color);
+    ShowTint();
+  }
+}
+
+// While the system's colour is followed, the chosen one is kept but unused.
+void TForm1::CheckBox4Click() { Button3->SetEnabled(!CheckBox4->Checked()); }
+
+void TForm1::ShowProgramLooks(int index) {
+  ListBox2->Clear();
+  int widest = 0;
+  clarivex::WindowDc dc(ListBox2->Handle());
+  clarivex::SelectedObject font(dc.get(), ListBox2->FontHandle());
+  for (const ProgramLook& look : programLooks_) {
+    const std::string line = DescribeProgramLook(look);
+    ListBox2->Add(line);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc.get(), line.c_str(), static_cast<int>(line.size()), &extent);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  // Rules read in words may run longer than the list is wide.
+  ListBox2->SetHorizontalExtent(widest + ListBox2->Scale().Pixels(6));
+  const int count = ListBox2->Count();
+  if (count > 0) ListBox2->SetItemIndex(index < 0 ? 0 : (index < count ? index : count - 1));
+  ListBox2Click();
+}
+
+void TForm1::ListBox2Click() {
+  const bool selected = ListBox2->ItemIndex() >= 0;
+  Button5->SetEnabled(selected);
+  Button6->SetEnabled(selected);
+}
+
+void TForm1::PutProgramLook(ProgramLook look) {
+  const std::string name = look.name;
+  const bool byClass = look.byClass;
+  SetProgramLook(programLooks_, std::move(look));
+  int shown = 0;
+  for (const ProgramLook& l : programLooks_) {
+    if (l.byClass == byClass && SameNameIgnoringCase(l.name, name)) break;
+    ++shown;
+  }
+  ShowProgramLooks(shown);
+}
+
+void TForm1::Button4Click() {
+  if (std::optional<ProgramLook> look = EditProgramLook(*this, ProgramLook{}, tintColor_)) PutProgramLook(*look);
+  ::SetFocus(ListBox2->Handle());
+}
+
+void TForm1::Button5Click() {
+  const int index = ListBox2->ItemIndex();
+  if (index < 0 || index >= static_cast<int>(programLooks_.size())) return;
+  if (std::optional<ProgramLook> look =
+          EditProgramLook(*this, programLooks_[static_cast<std::size_t>(index)], tintColor_)) {
+    // A changed name or kind may now match another rule, which it replaces.
+    programLooks_.erase(programLooks_.begin() + index);
+    PutProgramLook(*look);
+  }
+  ::SetFocus(ListBox2->Handle());
+}
+
+void TForm1::Button6Click() {
+  const int index = ListBox2->ItemIndex();
+  if (index < 0 || index >= static_cast<int>(programLooks_.size())) return;
+  programLooks_.erase(programLooks_.begin() + index);
+  ShowProgramLooks(index);
+  // The button may just have been disabled: the focus stays in the group.
+  ::SetFocus((ListBox2->Count() > 0 ? ListBox2 : static_cast<forms::TWinControl*>(Button4))->Handle());
 }
 
 void TForm1::ShowExclusions(int index) {
@@ -181,6 +330,9 @@ void TForm1::LoadSettings() {
   if (read.titlebarFontSize) FontDialog1->Font.SetSize(SaneTitlebarFontSize(*read.titlebarFontSize));
   exclusions_ = read.exclusions;
   ShowExclusions(0);
+  ShowLook(read.look);
+  programLooks_ = read.programLooks;
+  ShowProgramLooks(0);
   Label1->SetCaption(FontCaption());
 }
 
@@ -192,6 +344,14 @@ ConfigSettings TForm1::SettingsShown() {
   settings.titlebarFontName = FontDialog1->Font.Name();
   settings.titlebarFontSize = FontDialog1->Font.Size();
   settings.exclusions = exclusions_;
+  settings.look.tintColor = tintColor_;
+  settings.look.tintStrength = NumberEdit1->Value();
+  settings.look.tintFollowsSystem = CheckBox4->Checked();
+  settings.look.paleInactive = CheckBox5->Checked();
+  settings.look.keepOnTopButton = CheckBox6->Checked();
+  settings.look.rollUpButton = CheckBox7->Checked();
+  settings.look.wheelOpacity = CheckBox8->Checked();
+  settings.programLooks = programLooks_;
   return settings;
 }
 
@@ -200,7 +360,12 @@ bool TForm1::SaveSettings() {
   const DataFolders& folders = ProgramDataFolders();
   ConfigWriteResult result;
   if (EnsureFolder(folders.settingsFolder)) {
-    result = WriteConfigFile(folders.settingsFile, settings);
+    // The lines the editor does not show stay: those of the file as it is
+    // now, or of the shipped defaults the editor started from.
+    std::string oldText;
+    if (std::ifstream old{SettingsFileToReadNow(), std::ios::binary})
+      oldText.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
+    result = WriteConfigFileKeepingLines(folders.settingsFile, oldText, settings);
   } else {
     result.reason = "Its folder could not be created.";
   }

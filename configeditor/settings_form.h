@@ -8,6 +8,11 @@
 // - GroupBox2 "TitleBar": Label1 the title font's name, SpeedButton2 "Set
 //   Font..." (FontDialog1), CheckBox2 the text glow;
 // - CheckBox3: start Clarivex with Windows;
+// - GroupBox4 "Look": Label6 and Swatch1, Label7 the glass colour and its
+//   value, Button3 "C&olour..." (ColorDialog1), Label8 and NumberEdit1 the
+//   tint strength, CheckBox4 to CheckBox8 the switches of the look;
+// - GroupBox5 "Program looks": Label9, ListBox2 the rules, Button4 "A&dd...",
+//   Button5 "C&hange...", Button6 "Remo&ve";
 // - GroupBox3, the applications never decorated: Label4, ListBox1 the list,
 //   Label5 and Edit1 a program to add, Button1 "&Add", Button2 "&Remove";
 // - BitBtn1 "&Save", BitBtn2 "&Close" (asks first when changes are not
@@ -19,6 +24,7 @@
 
 #include "common/config_file.h"
 #include "forms/check_controls.h"
+#include "forms/color_dialog.h"
 #include "forms/combo_box.h"
 #include "forms/edit_box.h"
 #include "forms/font_dialog.h"
@@ -26,6 +32,8 @@
 #include "forms/group_box.h"
 #include "forms/image_control.h"
 #include "forms/list_box.h"
+#include "forms/number_edit.h"
+#include "forms/static_text.h"
 #include "forms/std_controls.h"
 
 namespace clarivex::config {
@@ -64,6 +72,27 @@ class TForm1 : public forms::TForm {
   forms::TEdit* Edit1;
   forms::TButton* Button1;  // "&Add"
   forms::TButton* Button2;  // "&Remove"
+  // The look of every frame.
+  forms::TGroupBox* GroupBox4;
+  forms::TLabel* Label6;          // "Glass colour:"
+  forms::TStaticText* Swatch1;    // the colour itself
+  forms::TLabel* Label7;          // its value, "#0A246A"
+  forms::TButton* Button3;        // "C&olour..."
+  forms::TLabel* Label8;          // "Tint s&trength (%):"
+  forms::TNumberEdit* NumberEdit1;
+  forms::TCheckBox* CheckBox4;    // follow the system's colour
+  forms::TCheckBox* CheckBox5;    // paler look for inactive windows
+  forms::TCheckBox* CheckBox6;    // keep-on-top button
+  forms::TCheckBox* CheckBox7;    // roll-up button
+  forms::TCheckBox* CheckBox8;    // opacity by the mouse wheel
+  forms::TColorDialog* ColorDialog1;
+  // The programs and window classes with a look of their own.
+  forms::TGroupBox* GroupBox5;
+  forms::TLabel* Label9;
+  forms::TListBox* ListBox2;
+  forms::TButton* Button4;  // "A&dd..."
+  forms::TButton* Button5;  // "C&hange..."
+  forms::TButton* Button6;  // "Remo&ve"
 
  private:
   void RadioButton1Click();
@@ -78,12 +107,30 @@ class TForm1 : public forms::TForm {
   void Button1Click();
   void Button2Click();
   void ListBox1Click();
+  void Button3Click();
+  void CheckBox4Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void ListBox2Click();
 
   // Builds the group of the applications kept undecorated, right of the
   // designed controls.
   void CreateExclusionControls();
   // Fills the list from exclusions_ and selects `index` (clamped).
   void ShowExclusions(int index);
+  // Builds the groups of the look and of the programs' looks, under the
+  // designed controls.
+  void CreateLookControls();
+  void CreateProgramLookControls();
+  // Shows the look settings in their controls.
+  void ShowLook(const LookSettings& look);
+  void ShowTint();
+  // Fills the list from programLooks_ and selects `index` (clamped).
+  void ShowProgramLooks(int index);
+  // Adds the rule, or replaces the one of the same name and kind, and
+  // selects it.
+  void PutProgramLook(ProgramLook look);
 
   // Plain or blurred glass, with the lighting controls usable only for the
   // blurred kind.
@@ -97,6 +144,8 @@ class TForm1 : public forms::TForm {
   // Saves unless Clarivex runs (then says so); true once saved.
   bool SaveUnlessClarivexRuns();
 
+  RgbColor tintColor_ = kDefaultTintColor;
+  std::vector<ProgramLook> programLooks_;
   Exclusions exclusions_;  // the applications kept undecorated: programs listed first, then classes
   // The file's text for the settings last read or saved: the settings shown
   // have changed when theirs differs.

@@ -8,9 +8,10 @@ constexpr int kDroppedListHeight = 120;
 }  // namespace
 
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
-                     const std::vector<std::string>& items)
+                     const std::vector<std::string>& items, bool listOnly)
     : TWinControl(owner, parent) {
-  CreateChild("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
+  CreateChild("COMBOBOX", "",
+              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | (listOnly ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL), 0,
               left, top, width, height + kDroppedListHeight);
   for (const std::string& item : items) {
     SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));

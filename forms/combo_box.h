@@ -11,9 +11,10 @@ namespace forms {
 
 class TComboBox : public TWinControl {
  public:
-  // height is the closed height; the list drops down below it.
+  // height is the closed height; the list drops down below it. listOnly:
+  // one of the items must be chosen, nothing typed.
   TComboBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
-            const std::vector<std::string>& items);
+            const std::vector<std::string>& items, bool listOnly = false);
 
   int ItemCount() const;
   // The selected item's index, or -1 when none is selected.

@@ -2,9 +2,12 @@
 
 namespace forms {
 
-TListBox::TListBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
+TListBox::TListBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
+                   bool horizontalScroll)
     : TWinControl(owner, parent) {
-  CreateChild("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+  CreateChild("LISTBOX", "",
+              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | (horizontalScroll ? WS_HSCROLL : 0) | LBS_NOTIFY |
+                  LBS_NOINTEGRALHEIGHT,
               WS_EX_CLIENTEDGE, left, top, width, height);
   SetColor(GetSysColor(COLOR_WINDOW));
 }
@@ -30,6 +33,10 @@ std::string TListBox::Item(int index) const {
 int TListBox::ItemIndex() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
 
 void TListBox::SetItemIndex(int index) { SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+void TListBox::SetHorizontalExtent(int pixels) {
+  SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels), 0);
+}
 
 void TListBox::SetItemHeight(int height) {
   SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, static_cast<LPARAM>(Scale().Pixels(height)));

@@ -11,7 +11,9 @@ namespace forms {
 
 class TListBox : public TWinControl {
  public:
-  TListBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height);
+  // horizontalScroll: lines may be wider than the list (SetHorizontalExtent).
+  TListBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
+           bool horizontalScroll = false);
 
   void Clear();
   void Add(const std::string& line);
@@ -19,6 +21,9 @@ class TListBox : public TWinControl {
   std::string Item(int index) const;
   int ItemIndex() const;
   void SetItemIndex(int index);
+  // How wide, in pixels, the lines of a list made with horizontalScroll may
+  // be scrolled: the scroll bar appears while they are wider than the list.
+  void SetHorizontalExtent(int pixels);
   // The height of a line, in design units.
   void SetItemHeight(int height);
 

@@ -17,6 +17,29 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
 
 }  // namespace
 
+TFormDesign ModalDialogDesign(const char* className, const std::string& caption, int clientWidth, int clientHeight) {
+  TFormDesign design;
+  design.className = className;
+  design.caption = caption;
+  design.clientWidth = clientWidth;
+  design.clientHeight = clientHeight;
+  design.borderStyle = TBorderStyle::Dialog;
+  design.minimizeBox = false;
+  design.maximizeBox = false;
+  return design;
+}
+
+void PlaceOver(TForm& dialog, TForm& owner) {
+  SetWindowLongPtrA(dialog.Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner.Handle()));
+  RECT over{};
+  GetWindowRect(owner.Handle(), &over);
+  RECT self{};
+  GetWindowRect(dialog.Handle(), &self);
+  SetWindowPos(dialog.Handle(), nullptr, over.left + ((over.right - over.left) - (self.right - self.left)) / 2,
+               over.top + ((over.bottom - over.top) - (self.bottom - self.top)) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ShowModal(TForm& form) {
   std::vector<HWND> disabled;
   EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&disabled));

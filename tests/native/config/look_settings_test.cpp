@@ -172,3 +172,33 @@ TEST(ResolveFrameLook, RuleOverridesOnlyWhatItSets) {
 
 }  // namespace
 }  // namespace clarivex
+
+#include "common/program_look_text.h"
+
+namespace clarivex {
+namespace {
+
+TEST(DescribeProgramLook, NamesTheKindAndEveryFieldSetInWords) {
+  const struct {
+    ProgramLook look;
+    const char* words;
+  } cases[] = {
+      {Rule("notepad.exe", false), "notepad.exe: as the others"},
+      {Rule("ConsoleWindowClass", true, [](ProgramLook& l) { l.blur = false; }),
+       "ConsoleWindowClass (class): no blur"},
+      {Rule("a.exe", false,
+            [](ProgramLook& l) {
+              l.tintColor = 0x0A246A;
+              l.tintStrength = 0;
+              l.glassOpacity = 20;
+              l.blur = true;
+              l.extraButtons = false;
+            }),
+       "a.exe: tint #0A246A, strength 0 %, glass 20 %, blur, no extra buttons"},
+      {Rule("b.exe", false, [](ProgramLook& l) { l.extraButtons = true; }), "b.exe: extra buttons"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeProgramLook(c.look), c.words);
+}
+
+}  // namespace
+}  // namespace clarivex

@@ -197,17 +197,19 @@ const LoadCase kLoadCases[] = {
      "Tahoma : 12", SavedFile(true, true, -1, "Tahoma", 12)},
     {"font name, LF line ends", "$titlebar_font_name=Verdana;\n$titlebar_font_size=9;\n", false, true, -1,
      "Verdana : 9", SavedFile(true, true, -1, "Verdana", 9)},
+    // The over-long line and what follows it stay beyond the reader's reach.
     {"a 300-character line stops the reading",
      "$blur_enabled=0;\r\n" + kLongLine + "\r\n$lighting_enabled=0;\r\n$titlebar_font_name=Verdana;\r\n", true, true,
-     -1, "Tahoma : 12", SavedFile(false, true, -1, "Tahoma", 12)},
+     -1, "Tahoma : 12",
+     SavedFile(false, true, -1, "Tahoma", 12) + kLongLine + "\r\n$lighting_enabled=0;\r\n$titlebar_font_name=Verdana;\r\n"},
     {"the applications kept undecorated are saved again",
      "$exclude_program=notepad.exe;\r\n$blur_enabled=0;\r\n$exclude_class=ConsoleWindowClass;\r\n", true, true, -1,
      "Tahoma : 12",
      SavedFile(false, true, -1, "Tahoma", 12) +
          "$exclude_program=notepad.exe;\r\n$exclude_class=ConsoleWindowClass;\r\n"},
-    {"a blank before the key and a comment are ignored",
+    {"a blank before the key and a comment are ignored, and kept",
      " $blur_enabled=0;\r\n#$lighting_enabled=0;\r\n$lighting_num=0;", false, true, 0, "Tahoma : 12",
-     SavedFile(true, true, 0, "Tahoma", 12)},
+     SavedFile(true, true, 0, "Tahoma", 12) + " $blur_enabled=0;\r\n#$lighting_enabled=0;\r\n"},
 };
 
 class SettingsEditorLoadTest : public SettingsEditorTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -552,24 +554,31 @@ std::string ControlName(HWND editor, HWND control) {
   if (!control) return "(nothing)";
   const std::string className = testing::ClassName(control);
   if (className == "Edit" && testing::ClassName(GetParent(control)) == "ComboBox") return "lighting style";
-  if (className == "ListBox") return "exclusion list";
-  if (className == "Edit") return "program name";
+  const std::string group = TextOf(GetParent(control));
+  if (className == "ListBox") return group == "Program looks" ? "program look list" : "exclusion list";
+  if (className == "Edit") return group == "Look" ? "tint strength" : "program name";
   if (!IsChild(editor, control)) return "(outside the editor)";
   return TextOf(control);
 }
 
 // Tab, typed on the keyboard, walks the controls in the order the screen
 // shows them: the style and title bar groups side by side, the switch under
-// them, the buttons of the bottom row, then the column on the right; and
-// from its end back to the start.
+// them, the look and program look groups side by side, the buttons of the
+// bottom row, then the column on the right; and from its end back to the
+// start.
 TEST_F(SettingsEditorTest, TabFollowsTheScreenTopToBottomAndLeftToRight) {
-  // An entry in the list, so that "&Remove" can take the focus too.
-  WriteFileBytes(ConfigPath(), "$exclude_program=notepad.exe;\r\n");
+  // An entry in each list, so that their remove buttons can take the focus
+  // too.
+  WriteFileBytes(ConfigPath(), "$exclude_program=notepad.exe;\r\n$program_look=notepad.exe|blur:0;\r\n");
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(BringToFront(editor_.form));
   const std::vector<std::string> expected = {
       "Glass with Blur (*)", "Enable Dynamic Lighting", "lighting style", "Set Font...",
-      "Start Clarivex with &Windows", "&Save", "&Close", "Clarivex",
+      "Start Clarivex with &Windows",
+      "C&olour...", "tint strength", "Follow the s&ystem's colour", "Paler look for &inactive windows",
+      "&Keep-on-top button in the caption", "Ro&ll-up button in the caption", "Change opacity with the &mouse wheel",
+      "program look list", "A&dd...", "C&hange...", "Remo&ve",
+      "&Save", "&Close", "Clarivex",
       "exclusion list", "program name", "&Add", "&Remove",
       "Glass with Blur (*)",
   };
@@ -696,6 +705,179 @@ TEST_F(SettingsEditorTest, ASaveRefusedFromTheQuestionKeepsTheEditorOpen) {
   EXPECT_TRUE(IsWindowVisible(editor_.form)) << "the editor closed after a refused save";
   EXPECT_TRUE(IsChecked(editor_.plainGlass));
   EXPECT_EQ(ReadFileBytes(ConfigPath()), blurred);
+}
+
+}  // namespace
+}  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+// The window that is shown and active in the editor's thread, of this class.
+HWND ShownWindowOf(const testing::ChildProcess& program, const char* className) {
+  const HWND window = testing::FindTopLevel(className, nullptr, program.Id());
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// Moves the focus by an Alt+mnemonic and waits until `expected` has it.
+bool FocusByKey(HWND form, const std::string& keys, HWND expected) {
+  PressKeys(keys);
+  return testing::PumpUntil([&] { return FocusOf(form) == expected; }, 5000);
+}
+
+// The keys of the mnemonic of a dialog's label ("Alt+U" for "Bl&ue:"): the
+// system's dialogs do not choose the same letters everywhere.
+std::string MnemonicKeys(HWND dialog, const std::string& label) {
+  for (HWND text : FindControls(dialog, "Static")) {
+    std::string caption = TextOf(text);
+    const std::size_t mark = caption.find('&');
+    if (mark == std::string::npos || mark + 1 >= caption.size()) continue;
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[mark + 1])));
+    caption.erase(mark, 1);
+    if (caption == label) return std::string("alt+") + letter;
+  }
+  return "(no label " + label + ")";
+}
+
+// Replaces the number or text in the focused box: the keys a user types.
+bool TypeOver(HWND box, const std::string& text) {
+  PressKeys("End BackSpace BackSpace BackSpace BackSpace");
+  if (!testing::PumpUntil([&] { return TextOf(box).empty(); }, 5000)) return false;
+  testing::RunXdotool("type --delay 40 " + text);
+  return testing::PumpUntil([&] { return TextOf(box) == text; }, 10000);
+}
+
+// The look of the frames and a program's own look, changed from the keyboard
+// alone (the colour chooser included) and saved: the file holds the new
+// entries, and every line of the old file that the editor does not show is
+// still there, in its order, after them.
+TEST_F(SettingsEditorTest, LooksChangedFromTheKeyboardAreSavedAndUnknownLinesKept) {
+  WriteFileBytes(ConfigPath(),
+                 "# my notes\r\n$blur_enabled=0;\r\n$future_key=7;\r\nfree text\r\n\r\n"
+                 "$program_look=old.exe|blur:1;\r\n");
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const HWND look = testing::FindChild(editor_.form, "TGroupBox", "Look");
+  const HWND programLooks = testing::FindChild(editor_.form, "TGroupBox", "Program looks");
+  ASSERT_TRUE(look && programLooks);
+  const HWND strength = FindControls(look, "Edit").at(0);
+  const HWND keepOnTop = testing::FindChild(look, "Button", "&Keep-on-top button in the caption");
+  const HWND pale = testing::FindChild(look, "Button", "Paler look for &inactive windows");
+  const HWND colourText = testing::FindChild(look, "Static", "#0A246A");
+  const HWND rules = FindControls(programLooks, "ListBox").at(0);
+  ASSERT_TRUE(keepOnTop && pale && colourText);
+  EXPECT_TRUE(IsChecked(pale)) << "the inactive look is on by default";
+  EXPECT_EQ(ListCount(rules), 1);
+
+  ASSERT_TRUE(BringToFront(editor_.form));
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(editor_.form) != nullptr; }, 5000));
+
+  // The colour chooser, by Alt+O, its red, green and blue boxes by their
+  // mnemonics, confirmed by Enter.
+  PressKeys("alt+o");
+  HWND chooser = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (chooser = ShownWindowOf(*program_, "#32770")) != nullptr; }, 10000))
+      << "Alt+O opened no colour chooser";
+  ASSERT_TRUE(BringToFront(chooser));
+  const struct {
+    const char* label;
+    int box;
+    const char* value;
+  } channels[] = {{"Red:", 706, "17"}, {"Green:", 707, "136"}, {"Blue:", 708, "238"}};
+  for (const auto& channel : channels) {
+    const HWND box = GetDlgItem(chooser, channel.box);
+    ASSERT_NE(box, nullptr);
+    const std::string keys = MnemonicKeys(chooser, channel.label);
+    ASSERT_TRUE(FocusByKey(chooser, keys, box)) << keys << " missed the box of " << channel.label;
+    ASSERT_TRUE(TypeOver(box, channel.value)) << TextOf(box);
+  }
+  PressKeys("Return");
+  ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(colourText) == "#1188EE"; }, 10000)) << TextOf(colourText);
+  EXPECT_FALSE(IsWindow(chooser) && IsWindowVisible(chooser));
+
+  ASSERT_TRUE(BringToFront(editor_.form));
+  ASSERT_TRUE(FocusByKey(editor_.form, "alt+t", strength)) << "Alt+T missed the strength";
+  ASSERT_TRUE(TypeOver(strength, "35"));
+  PressKeys("alt+k");
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(keepOnTop); }, 5000)) << "Alt+K switched nothing";
+  PressKeys("alt+i");
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsChecked(pale); }, 5000)) << "Alt+I switched nothing";
+
+  // A program's look, made in its own window.
+  PressKeys("alt+d");
+  HWND rule = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (rule = ShownWindowOf(*program_, "TProgramLookDialog")) != nullptr; },
+                                 10000))
+      << "Alt+D opened no window";
+  EXPECT_EQ(GetWindow(rule, GW_OWNER), editor_.form);
+  ASSERT_TRUE(BringToFront(rule));
+  const std::vector<HWND> ruleEdits = FindControls(rule, "Edit");
+  ASSERT_EQ(ruleEdits.size(), 3u);  // the name, the strength, the opacity
+  const HWND name = ruleEdits[0];
+  const HWND opacity = ruleEdits[2];
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(rule) == name; }, 5000)) << "the name box has no focus";
+  testing::RunXdotool("type --delay 40 puppet.exe");
+  ASSERT_TRUE(testing::PumpUntil([&] { return TextOf(name) == "puppet.exe"; }, 10000)) << TextOf(name);
+  PressKeys("alt+o");
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsWindowEnabled(opacity) != FALSE; }, 5000))
+      << "Alt+O left the opacity off";
+  PressKeys("Tab");
+  ASSERT_TRUE(testing::PumpUntil([&] { return FocusOf(rule) == opacity; }, 5000));
+  ASSERT_TRUE(TypeOver(opacity, "60"));
+  const HWND blur = FindControls(rule, "ComboBox").at(0);
+  ASSERT_TRUE(FocusByKey(rule, "alt+b", blur));
+  PressKeys("Down Down");  // "As the others", "On", "Off"
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        DWORD_PTR index = 0;
+        SendMessageTimeoutA(blur, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &index);
+        return index == 2;
+      },
+      5000));
+  PressKeys("Return");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ListCount(rules) == 2; }, 10000)) << "the rule was not added";
+  EXPECT_FALSE(IsWindowVisible(rule));
+
+  const std::string before = ReadFileBytes(ConfigPath());
+  ASSERT_TRUE(BringToFront(editor_.form));
+  PressKeys("alt+s");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ReadFileBytes(ConfigPath()) != before; }, 10000)) << ShownMessage();
+  EXPECT_EQ(ReadFileBytes(ConfigPath()),
+            SavedFile(false, true, -1, "Tahoma", 12) +
+                "$tint_color=1188EE;\r\n$tint_strength=35;\r\n$inactive_pale=0;\r\n$button_keep_on_top=1;\r\n"
+                "$program_look=old.exe|blur:1;\r\n$program_look=puppet.exe|opacity:60|blur:0;\r\n"
+                "# my notes\r\n$future_key=7;\r\nfree text\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace clarivex::uitest
+
+namespace clarivex::uitest {
+namespace {
+
+// A change of the look counts as a change: closing asks; switched back, it
+// does not.
+TEST_F(SettingsEditorTest, AChangedLookIsAskedAboutOnClosing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const HWND rollUp = testing::FindChild(editor_.form, "Button", "Ro&ll-up button in the caption");
+  ASSERT_NE(rollUp, nullptr);
+  Click(rollUp);
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsChecked(rollUp); }, 5000));
+  ASSERT_TRUE(BringToFront(editor_.form));
+  PressKeys("Escape");
+  HWND question = nullptr;
+  ASSERT_TRUE(testing::PumpUntil([&] { return (question = ShownWindowOf(*program_, "TSaveQuestion")) != nullptr; },
+                                 10000))
+      << "a changed look closed without asking";
+  ASSERT_TRUE(BringToFront(question));
+  PressKeys("Escape");
+  ASSERT_TRUE(testing::PumpUntil([&] { return ShownWindowOf(*program_, "TSaveQuestion") == nullptr; }, 10000));
+  ASSERT_TRUE(HandlerReturned());
+  Click(rollUp);
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsChecked(rollUp); }, 5000));
+  ASSERT_TRUE(BringToFront(editor_.form));
+  PressKeys("Escape");
+  EXPECT_TRUE(program_->WaitForExit(10000).has_value()) << "the look as it was still asked";
+  EXPECT_EQ(ReadFileBytes(ConfigPath()), "");
 }
 
 }  // namespace

@@ -346,8 +346,16 @@ TEST_F(TrayMenuTest, SettingsFromTheTraySaveWithoutQuittingByHandAndApplyAfterTh
   // Quit gives every decorated window on the desktop its caption back first.
   EXPECT_TRUE(session->Process().WaitForExit(30000).has_value()) << "Clarivex did not step aside";
   EXPECT_FALSE(Clipped(target));
-  HWND editor = testing::WaitForTopLevel("TForm1", "Clarivex Setting", 0, 10000);
-  ASSERT_NE(editor, nullptr) << "the editor did not open";
+  // Shown, not only made: the window exists while its controls are still
+  // being created and the settings read, and clicks posted then are lost.
+  HWND editor = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        editor = testing::FindTopLevel("TForm1", "Clarivex Setting");
+        return editor && IsWindowVisible(editor);
+      },
+      10000))
+      << "the editor did not open";
   // Plain glass, then "&Save": no refusal, the file says blur off.
   PostMessageA(testing::FindChild(editor, "Button", "Glass (Hardware acceleration)"), BM_CLICK, 0, 0);
   PostMessageA(testing::FindChild(editor, "Button", "&Save"), BM_CLICK, 0, 0);

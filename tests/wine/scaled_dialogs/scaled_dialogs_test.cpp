@@ -207,8 +207,12 @@ TEST_F(ScaledDialogsTest, SettingsEditorAndItsSaveQuestion) {
   const POINT styleBox{8, 216};
   const POINT titleBox{320, 216};
   const POINT neverBox{604, 8};
+  const POINT lookBox{8, 394};
+  const POINT programLooksBox{304, 394};
   FormExpectation expected;
-  expected.clientSize = {597 + 216, 430};
+  // The designed window, a column on the right and a row for the looks,
+  // above the buttons at the bottom.
+  expected.clientSize = {597 + 216, 430 + 202};
   expected.placed = {
       {"Style", {0, 0}, {8, 216, 289, 153}},
       {"Glass with Blur (*)", styleBox, {16, 61, 257, 25}},
@@ -216,14 +220,47 @@ TEST_F(ScaledDialogsTest, SettingsEditorAndItsSaveQuestion) {
       {"TitleBar", {0, 0}, {320, 216, 169, 137}},
       {"Set Font...", titleBox, {16, 64, 113, 25}},
       {"Enable Text Glow", titleBox, {16, 104, 121, 25}},
-      {"&Save", {0, 0}, {40, 393, 73, 29}},
-      {"&Close", {0, 0}, {136, 393, 73, 29}},
-      {"Clarivex", {0, 0}, {328, 397, 215, 25}},
-      {"&Add", neverBox, {12, 348, 80, 27}},
+      {"&Save", {0, 0}, {40, 595, 73, 29}},
+      {"&Close", {0, 0}, {136, 595, 73, 29}},
+      {"Clarivex", {0, 0}, {328, 599, 215, 25}},
+      {"Never decorated", {0, 0}, {604, 8, 201, 564}},
+      {"&Add", neverBox, {12, 498, 80, 27}},
+      {"Look", {0, 0}, {8, 394, 289, 178}},
+      {"C&olour...", lookBox, {196, 19, 81, 23}},
+      {"Change opacity with the &mouse wheel", lookBox, {12, 154, 265, 20}},
+      {"Program looks", {0, 0}, {304, 394, 293, 178}},
+      {"A&dd...", programLooksBox, {12, 146, 83, 25}},
+      {"Remo&ve", programLooksBox, {198, 146, 83, 25}},
   };
   expected.selfSizedLabels = {"Lighting Style:", "&Programs kept undecorated:",
-                              "Program &name, e.g. notepad.exe:"};
+                              "Program &name, e.g. notepad.exe:", "Glass colour:", "Tint s&trength (%):",
+                              "Pro&grams with a look of their own:"};
   ExpectLaidOutAtScreenDensity(form, expected);
+
+  // The window of one program's look, opened by "A&dd...".
+  const HWND add = testing::FindChild(form, "Button", "A&dd...");
+  ASSERT_NE(add, nullptr);
+  Click(add);
+  HWND rule = nullptr;
+  ASSERT_TRUE(testing::PumpUntil(
+      [&] {
+        rule = testing::FindTopLevel("TProgramLookDialog", nullptr, editor->Id());
+        return rule && IsWindowVisible(rule);
+      },
+      10000));
+  FormExpectation ruleWindow;
+  ruleWindow.clientSize = {330, 276};
+  ruleWindow.placed = {
+      {"By window &class", {0, 0}, {160, 60, 158, 20}},
+      {"Co&lour...", {0, 0}, {238, 88, 80, 24}},
+      {"Own glass &opacity (%):", {0, 0}, {12, 150, 170, 20}},
+      {"OK", {0, 0}, {158, 242, 75, 25}},
+      {"Cancel", {0, 0}, {243, 242, 75, 25}},
+  };
+  ruleWindow.selfSizedLabels = {"&Name (program file or window class):", "&Blur:", "E&xtra caption buttons:"};
+  ExpectLaidOutAtScreenDensity(rule, ruleWindow);
+  PostMessageA(testing::FindChild(rule, "Button", "Cancel"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(testing::PumpUntil([&] { return !IsWindowVisible(rule); }, 10000));
 
   // Its question when it is closed with changes not saved.
   const HWND lighting = testing::FindChild(form, "Button", "Enable Dynamic Lighting");

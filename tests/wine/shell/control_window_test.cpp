@@ -101,6 +101,9 @@ TEST_F(ControlWindowTest, TrayOpensTheQuitDialogWhichOnlyItsButtonsHideOrQuit) {
   EXPECT_EQ(testing::WindowText(dialog), "Clarivex Build" CLARIVEX_BUILD_NUMBER);
   EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
+  // The icon is added while the control window is being made, which it is
+  // once it shows: a click before that meets no icon.
+  ASSERT_TRUE(testing::PumpUntil([&] { return IsWindowVisible(control_) != FALSE; }, 5000));
   ClickTrayIcon();
   ASSERT_TRUE(testing::PumpUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 3000));
   ClickTrayIcon();  // a second click leaves it shown
