@@ -38,7 +38,7 @@ constexpr char kRefusal[] = "You must unload Clarivex if you want to save the se
 // "&Save" and "&Close", then the column on the right.
 TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   Image1 = new forms::TImage(this, this, 0, 0, 600, 200);
-  DrawBanner(Image1->Picture);
+  DrawBanner(Image1->Picture, Scale());
 
   GroupBox1 = new forms::TGroupBox(this, this, "Style", 8, 216, 289, 153);
   RadioButton1 = new forms::TRadioButton(this, GroupBox1, "Glass (Hardware acceleration)", 16, 14, 225, 41);
@@ -87,7 +87,8 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
 
   FontDialog1 = new forms::TFontDialog(this);
   FontDialog1->Font.SetName("Tahoma");
-  FontDialog1->Font.SetHeight(-16);
+  // 12 points at any density: 16 pixels high at 96 dpi.
+  FontDialog1->Font.SetSize(12);
   FontDialog1->Font.SetCharset(ANSI_CHARSET);
 
   CreateExclusionControls();

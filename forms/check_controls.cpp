@@ -12,8 +12,8 @@ TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent, const std::string& 
                      int width, int height)
     : TCheckableButton(owner, parent) {
   // WS_GROUP also ends a run of radio buttons created just before.
-  CreateHandle("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0, left, top,
-               width, height, parent->Handle());
+  CreateChild("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0, left, top,
+              width, height);
 }
 
 void TCheckBox::SetChecked(bool checked) {
@@ -32,7 +32,7 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const std::st
   }
   DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
   if (first) style |= WS_GROUP | WS_TABSTOP;
-  CreateHandle("BUTTON", caption, style, 0, left, top, width, height, parent->Handle());
+  CreateChild("BUTTON", caption, style, 0, left, top, width, height);
 }
 
 void TRadioButton::SetChecked(bool checked) {

@@ -3,15 +3,15 @@
 namespace forms {
 
 namespace {
-// Room for the dropped-down list below the edit field.
+// Room for the dropped-down list below the edit field, in design units.
 constexpr int kDroppedListHeight = 120;
 }  // namespace
 
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
                      const std::vector<std::string>& items)
     : TWinControl(owner, parent) {
-  CreateHandle("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
-               left, top, width, height + kDroppedListHeight, parent->Handle());
+  CreateChild("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
+              left, top, width, height + kDroppedListHeight);
   for (const std::string& item : items) {
     SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }

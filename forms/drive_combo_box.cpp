@@ -7,6 +7,7 @@
 namespace forms {
 namespace {
 
+// Room for the dropped-down list, in design units.
 constexpr int kDropDownHeight = 200;
 
 char LowerLetter(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -27,8 +28,8 @@ std::string DriveText(const char* root) {
 
 TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
     : TWinControl(owner, parent) {
-  CreateHandle("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, left, top,
-               width, height + kDropDownHeight, parent->Handle());
+  CreateChild("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, left, top,
+              width, height + kDropDownHeight);
   char roots[512] = {};
   const DWORD n = GetLogicalDriveStringsA(sizeof roots, roots);
   for (const char* root = roots; n && n < sizeof roots && *root; root += std::string(root).size() + 1) {

@@ -4,8 +4,8 @@ namespace forms {
 
 TEdit::TEdit(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
     : TWinControl(owner, parent) {
-  CreateHandle("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, left, top, width,
-               height, parent->Handle());
+  CreateChild("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, left, top, width,
+              height);
 }
 
 void TEdit::SetMaxLength(int length) { SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }

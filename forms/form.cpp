@@ -37,8 +37,12 @@ WindowStyles StylesFor(const TFormDesign& d) {
 }  // namespace
 
 TForm::TForm(TComponent* owner, const TFormDesign& design) : TWinControl(owner, nullptr), position_(design.position) {
+  // The screen's density as this program sees it: the system's own on XP and
+  // for programs that declare themselves DPI-aware; 96 for the others, which
+  // Vista and later stretch as a whole.
+  SetScale(DesignScale(TFont::ScreenPixelsPerInch()));
   const WindowStyles s = StylesFor(design);
-  RECT r{0, 0, design.clientWidth, design.clientHeight};
+  RECT r{0, 0, Scale().Pixels(design.clientWidth), Scale().Pixels(design.clientHeight)};
   AdjustWindowRectEx(&r, s.style, FALSE, s.exStyle);
   int left = design.left;
   int top = design.top;
@@ -63,7 +67,7 @@ void TForm::Show() {
 void TForm::Close() { SendMessageA(Handle(), WM_CLOSE, 0, 0); }
 
 void TForm::SetClientSize(int width, int height) {
-  RECT r{0, 0, width, height};
+  RECT r{0, 0, Scale().Pixels(width), Scale().Pixels(height)};
   AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_EXSTYLE)));
   SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,

@@ -15,6 +15,8 @@ enum class TPosition { Designed, ScreenCenter };
 struct TFormDesign {
   const char* className;
   std::string caption;
+  // The client area in design units (pixels at 96 dpi); the position on the
+  // screen in pixels.
   int clientWidth = 400;
   int clientHeight = 300;
   int left = CW_USEDEFAULT;
@@ -52,7 +54,8 @@ class TForm : public TWinControl {
 
   void Show();
   void Close();
-  // Gives the area inside the border this size, keeping the position.
+  // Gives the area inside the border this size (in design units), keeping
+  // the position.
   void SetClientSize(int width, int height);
 
   // Per-window translucency: AlphaBlend switches the layered style on or

@@ -6,8 +6,8 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const std::string& 
                      int width, int height)
     : TWinControl(owner, parent) {
   SetColor(parent->Color());
-  CreateHandle(RegisterOwnClass("TGroupBox"), caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
-               left, top, width, height, parent->Handle());
+  CreateChild(RegisterOwnClass("TGroupBox"), caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
+              left, top, width, height);
 }
 
 void TGroupBox::Dispatch(TMessage& message) {
@@ -30,7 +30,7 @@ void TGroupBox::Dispatch(TMessage& message) {
 }
 
 void TGroupBox::PaintFrame(HDC dc) {
-  clarivex::SelectedObject font(dc, Font().Handle());
+  clarivex::SelectedObject font(dc, FontHandle());
   const std::string caption = Caption();
   SIZE text{0, 0};
   GetTextExtentPoint32A(dc, caption.empty() ? " " : caption.c_str(), caption.empty() ? 1 : static_cast<int>(caption.size()),
@@ -39,12 +39,13 @@ void TGroupBox::PaintFrame(HDC dc) {
   DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   if (caption.empty()) return;
   // The caption sits on the frame's top edge, on the box's own background.
-  RECT label{8, 0, 8 + text.cx + 4, text.cy};
+  const int labelLeft = Scale().Pixels(8);
+  RECT label{labelLeft, 0, labelLeft + text.cx + Scale().Pixels(4), text.cy};
   clarivex::UniqueBrush background(CreateSolidBrush(Color()));
   FillRect(dc, &label, background.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  TextOutA(dc, 10, 0, caption.c_str(), static_cast<int>(caption.size()));
+  TextOutA(dc, Scale().Pixels(10), 0, caption.c_str(), static_cast<int>(caption.size()));
 }
 
 }  // namespace forms

@@ -1,11 +1,12 @@
 #include "forms/image_control.h"
 
 #include "forms/canvas.h"
+#include "forms/win_control.h"
 
 namespace forms {
 
 TImage::TImage(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
-    : TComponent(owner), parent_(parent), bounds_{left, top, left + width, top + height} {}
+    : TComponent(owner), parent_(parent), bounds_(parent->ChildRect(left, top, width, height)) {}
 
 void TImage::PaintOn(HDC dc) {
   if (Picture.Width() == 0) return;

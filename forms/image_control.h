@@ -1,5 +1,6 @@
-// A picture drawn on its parent's background, stretched to its bounds. Like
-// a label's text it has no window of its own: it is part of the parent's face.
+// A picture drawn on its parent's background, stretched to its bounds (given
+// in design units, placed at the form's scale). Like a label's text it has no
+// window of its own: it is part of the parent's face.
 #pragma once
 
 #include <windows.h>

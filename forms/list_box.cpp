@@ -4,8 +4,8 @@ namespace forms {
 
 TListBox::TListBox(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
     : TWinControl(owner, parent) {
-  CreateHandle("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-               WS_EX_CLIENTEDGE, left, top, width, height, parent->Handle());
+  CreateChild("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+              WS_EX_CLIENTEDGE, left, top, width, height);
   SetColor(GetSysColor(COLOR_WINDOW));
 }
 
@@ -32,7 +32,7 @@ int TListBox::ItemIndex() const { return static_cast<int>(SendMessageA(Handle(),
 void TListBox::SetItemIndex(int index) { SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
 
 void TListBox::SetItemHeight(int height) {
-  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, static_cast<LPARAM>(height));
+  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, static_cast<LPARAM>(Scale().Pixels(height)));
   Invalidate();
 }
 

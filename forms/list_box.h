@@ -19,6 +19,7 @@ class TListBox : public TWinControl {
   std::string Item(int index) const;
   int ItemIndex() const;
   void SetItemIndex(int index);
+  // The height of a line, in design units.
   void SetItemHeight(int height);
 
   // Color() is the background; Font().Color() the text.

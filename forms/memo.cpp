@@ -4,10 +4,10 @@ namespace forms {
 
 TMemo::TMemo(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
     : TWinControl(owner, parent) {
-  CreateHandle("EDIT", "",
-               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                   ES_AUTOHSCROLL | ES_WANTRETURN,
-               WS_EX_CLIENTEDGE, left, top, width, height, parent->Handle());
+  CreateChild("EDIT", "",
+              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                  ES_AUTOHSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE, left, top, width, height);
 }
 
 void TMemo::SetLines(const std::vector<std::string>& lines) {

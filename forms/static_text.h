@@ -1,5 +1,6 @@
 // A line of text in a STATIC window with a background colour of its own and,
-// optionally, a sunken bevel. It is widened to its text, never wrapped.
+// optionally, a sunken bevel. It is widened to its text, never wrapped, and
+// kept inside its parent.
 #pragma once
 
 #include <string>
@@ -8,10 +9,14 @@
 
 namespace forms {
 
+// The edge that stays where it was designed when the text needs more room
+// than the design gave it (a larger font, a larger scale).
+enum class TKeptEdge { Left, Right };
+
 class TStaticText : public TWinControl {
  public:
   TStaticText(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width,
-              int height, bool sunken = false);
+              int height, bool sunken = false, TKeptEdge keptEdge = TKeptEdge::Left);
   void SetColor(COLORREF color);
 
  protected:

@@ -10,7 +10,7 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const std::string& capt
   DWORD style = WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON;
   if (visible) style |= WS_VISIBLE;
   if (flat) style |= BS_FLAT;
-  CreateHandle("BUTTON", caption, style, 0, left, top, width, height, parent->Handle());
+  CreateChild("BUTTON", caption, style, 0, left, top, width, height);
 }
 
 void TButton::Click() {
@@ -41,8 +41,8 @@ void TButton::Notify(WORD code) {
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top, int width,
                int height)
     : TWinControl(owner, parent), autoSize_(width == 0 && height == 0) {
-  CreateHandle("STATIC", caption, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, left, top,
-               autoSize_ ? 1 : width, autoSize_ ? 1 : height, parent->Handle());
+  CreateChild("STATIC", caption, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, left, top,
+              autoSize_ ? 1 : width, autoSize_ ? 1 : height);
   if (autoSize_) FitToText();
   Font().OnChange = [this] {
     ApplyFont();
@@ -66,7 +66,7 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::FitToText() {
   clarivex::WindowDc dc(Handle());
-  clarivex::SelectedObject font(dc.get(), Font().Handle());
+  clarivex::SelectedObject font(dc.get(), FontHandle());
   RECT r{0, 0, 0, 0};
   const std::string text = Caption();
   DrawTextA(dc.get(), text.empty() ? " " : text.c_str(), -1, &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
@@ -83,7 +83,7 @@ HBRUSH TLabel::ControlColor(HDC dc) {
 TProgressBar::TProgressBar(TComponent* owner, TWinControl* parent, int left, int top, int width, int height, int min,
                            int max)
     : TWinControl(owner, parent) {
-  CreateHandle(PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, left, top, width, height, parent->Handle());
+  CreateChild(PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, left, top, width, height);
   SendMessageA(Handle(), PBM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
 }
 

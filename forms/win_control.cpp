@@ -24,7 +24,10 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 }  // namespace
 
 TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {
-  if (parent_) font_ = parent_->font_;
+  if (parent_) {
+    font_ = parent_->font_;
+    scale_ = parent_->scale_;
+  }
   font_.OnChange = [this] { ApplyFont(); };
 }
 
@@ -52,7 +55,7 @@ void TWinControl::SetHint(const std::string& hint) {
                                       GetAncestor(handle_, GA_ROOT), nullptr, GetModuleHandleA(nullptr), nullptr));
     if (!hintWindow_) return;
     // Long hints wrap instead of running off the screen.
-    SendMessageA(hintWindow_.get(), TTM_SETMAXTIPWIDTH, 0, 320);
+    SendMessageA(hintWindow_.get(), TTM_SETMAXTIPWIDTH, 0, scale_.Pixels(320));
   }
   // The control and its inner windows (a combo box's edit field) show it.
   std::vector<HWND> windows{handle_};
@@ -101,6 +104,19 @@ void TWinControl::CreateHandle(const char* className, const std::string& caption
   if (!handle_) throw std::runtime_error(std::string("Cannot create a window of class ") + className);
   SetPropA(handle_, kObjectProperty, this);
   ApplyFont();
+}
+
+void TWinControl::CreateChild(const char* className, const std::string& caption, DWORD style, DWORD exStyle,
+                              int left, int top, int width, int height) {
+  const ScaledRect placed = scale_.ChildBounds(parent_->designOrigin_, {left, top, width, height});
+  designOrigin_ = {parent_->designOrigin_.x + left, parent_->designOrigin_.y + top};
+  CreateHandle(className, caption, style, exStyle, placed.left, placed.top, placed.width, placed.height,
+               parent_->Handle());
+}
+
+RECT TWinControl::ChildRect(int left, int top, int width, int height) const {
+  const ScaledRect placed = scale_.ChildBounds(designOrigin_, {left, top, width, height});
+  return {placed.left, placed.top, placed.left + placed.width, placed.top + placed.height};
 }
 
 LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -180,8 +196,19 @@ void TWinControl::PaintBackground(HDC dc) {
   }
 }
 
+HFONT TWinControl::FontHandle() {
+  if (scale_.IsIdentity()) return font_.Handle();
+  if (!scaledFont_) {
+    scaledFont_ = font_;
+    scaledFont_->SetHeight(scale_.Pixels(font_.Height()));
+  }
+  return scaledFont_->Handle();
+}
+
 void TWinControl::ApplyFont() {
-  if (handle_) SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+  // Every change of the font comes here first.
+  scaledFont_.reset();
+  if (handle_) SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

@@ -7,9 +7,11 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "forms/component.h"
+#include "forms/design_scale.h"
 #include "forms/font.h"
 
 namespace forms {
@@ -56,9 +58,18 @@ class TWinControl : public TComponent {
   void SetHint(const std::string& hint);
   std::string Hint() const { return hint_; }
 
+  // The font as designed (heights in 96-dpi pixels).
   TFont& Font() { return font_; }
+  // The GDI font the control shows its text in: Font at the form's scale.
+  HFONT FontHandle();
   COLORREF Color() const { return color_; }
   void SetColor(COLORREF color);
+
+  // The form's scale, which its controls share.
+  const DesignScale& Scale() const { return scale_; }
+  // A child's rectangle, given in design units relative to this control's
+  // client area, in pixels of that client area.
+  RECT ChildRect(int left, int top, int width, int height) const;
 
   // Message handling of windows of our own classes; the default handles the
   // library's own needs and leaves the rest to DefWindowProc.
@@ -69,6 +80,13 @@ class TWinControl : public TComponent {
   // RegisterOwnClass, so that the window's messages reach Dispatch.
   void CreateHandle(const char* className, const std::string& caption, DWORD style, DWORD exStyle, int left,
                     int top, int width, int height, HWND parentOrOwner);
+  // Creates a child window of the parent from its design rectangle, placed
+  // and sized at the form's scale.
+  void CreateChild(const char* className, const std::string& caption, DWORD style, DWORD exStyle, int left, int top,
+                   int width, int height);
+  // Forms set the scale of the screen before they create their window;
+  // their controls take it over.
+  void SetScale(const DesignScale& scale) { scale_ = scale; }
   // Registers a class whose window procedure routes to Dispatch (once per
   // class name); returns the name.
   static const char* RegisterOwnClass(const char* className, UINT classStyle = CS_DBLCLKS);
@@ -90,6 +108,10 @@ class TWinControl : public TComponent {
   TWinControl* parent_;
   bool ownClass_ = false;
   TFont font_;
+  std::optional<TFont> scaledFont_;  // font_ at scale_, made on first use after each change
+  DesignScale scale_;
+  // Where this control's client area lies in its form's, in design units.
+  ScaledPoint designOrigin_;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   clarivex::UniqueBrush brush_;
   std::string hint_;

@@ -27,12 +27,14 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   // The notice is the program's only window: it has the taskbar button.
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_APPWINDOW);
 
-  const forms::PixelBuffer background = art::PaintWelcomeBackground();
+  const forms::PixelBuffer background = art::PaintWelcomeBackground(Scale());
   Image2 = new forms::TImage(this, this, 0, kBackgroundTop, art::kBannerWidth, art::kBannerHeight);
   Image2->Picture.Assign(background);
-  // Images are drawn opaque, so the badge comes with the background under it.
+  // Images are drawn opaque, so the badge comes with the background under it,
+  // taken from where the form shows it over the background.
   Image1 = new forms::TImage(this, this, kBadgeLeft, kBadgeTop, art::kBadgeSize, art::kBadgeSize);
-  Image1->Picture.Assign(art::PaintWelcomeBadgeOnBackground(background, kBadgeLeft, kBadgeTop - kBackgroundTop));
+  Image1->Picture.Assign(art::PaintWelcomeBadgeOnBackground(
+      background, Scale().Pixels(kBadgeLeft), Scale().Pixels(kBadgeTop) - Scale().Pixels(kBackgroundTop), Scale()));
 
   Label1 = new forms::TLabel(this, this, "Clarivex Loaded OK!", 96, 16);
   Label1->Font().SetName("Times New Roman");
@@ -40,7 +42,7 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, Design()) {
   Label1->Font().SetColor(RGB(255, 255, 255));
 
   BitBtn1 = new forms::TBitBtn(this, this, "OK", 144, 43, 89, 33);
-  BitBtn1->SetGlyph(art::PaintOkGlyph());
+  BitBtn1->SetGlyph(art::PaintOkGlyph(Scale()));
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn1->SetDefault(true);
   BitBtn1->SetCancel(true);

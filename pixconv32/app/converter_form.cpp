@@ -49,7 +49,9 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, ConverterDesign()
   Button3->SetDefault(true);
   Button4 = new forms::TButton(this, this, "&About this tool...", 519, 351, 123, 41);
   Button4->OnClick = [this] { Button4Click(); };
-  StaticText4 = new forms::TStaticText(this, this, "Using LIBPNG and ZLIB ", 526, 404, 116, 17, true);
+  // The credit line ends in line with the button above it.
+  StaticText4 =
+      new forms::TStaticText(this, this, "Using LIBPNG and ZLIB ", 526, 404, 116, 17, true, forms::TKeptEdge::Right);
 
   FormCreate();
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,75 @@ TEST(WelcomeBadge, HasTransparentCornersAndAnOpaqueMiddle) {
   EXPECT_EQ(view.At(0, 0)[3], 0);
   EXPECT_EQ(view.At(kBadgeSize - 1, kBadgeSize - 1)[3], 0);
   EXPECT_GT(view.At(kBadgeSize / 2, kBadgeSize / 2)[3], 200);
+}
+
+// Each picture painted anew at a form's density: its design size times the
+// factor, its pixels valid, its shapes where the design puts them.
+class PicturesAt : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Densities, PicturesAt, ::testing::Values(96, 120, 144, 192),
+                         [](const ::testing::TestParamInfo<int>& density) {
+                           return std::to_string(density.param) + "dpi";
+                         });
+
+bool ValidlyPremultiplied(const forms::PixelView& view) {
+  for (int y = 0; y < view.height; ++y) {
+    for (int x = 0; x < view.width; ++x) {
+      const std::uint8_t* p = view.At(x, y);
+      if (p[0] > p[3] || p[1] > p[3] || p[2] > p[3]) return false;
+    }
+  }
+  return true;
+}
+
+TEST_P(PicturesAt, HaveTheScaledSizeAndValidPixels) {
+  const forms::DesignScale scale(GetParam());
+  struct Painted {
+    forms::PixelBuffer picture;
+    int designWidth;
+    int designHeight;
+  };
+  Painted painted[] = {{PaintEditorBanner(scale), kBannerWidth, kBannerHeight},
+                       {PaintWelcomeBackground(scale), kBannerWidth, kBannerHeight},
+                       {PaintWelcomeBadge(scale), kBadgeSize, kBadgeSize},
+                       {PaintOkGlyph(scale), kGlyphSize, kGlyphSize}};
+  for (Painted& p : painted) {
+    EXPECT_EQ(p.picture.Width(), scale.Pixels(p.designWidth));
+    EXPECT_EQ(p.picture.Height(), scale.Pixels(p.designHeight));
+    EXPECT_TRUE(ValidlyPremultiplied(p.picture.View()));
+  }
+}
+
+TEST_P(PicturesAt, KeepTheirShapesWhereTheDesignPutsThem) {
+  const forms::DesignScale scale(GetParam());
+  // The badge: transparent corners, an opaque middle.
+  forms::PixelBuffer badge = PaintWelcomeBadge(scale);
+  const int size = badge.Width();
+  EXPECT_EQ(badge.View().At(0, 0)[3], 0);
+  EXPECT_EQ(badge.View().At(size - 1, size - 1)[3], 0);
+  EXPECT_GT(badge.View().At(size / 2, size / 2)[3], 200);
+  // The tick's bend (6.5, 12 in the design) is inked, the glyph's corner not.
+  forms::PixelBuffer glyph = PaintOkGlyph(scale);
+  EXPECT_GT(glyph.View().At(scale.Pixels(6), scale.Pixels(11))[3], 200);
+  EXPECT_EQ(glyph.View().At(0, 0)[3], 0);
+  // The banner's window in front has its pale page at the same design place:
+  // (475, 100) lies on the page between two lines of "text".
+  forms::PixelBuffer banner = PaintEditorBanner(scale);
+  const std::uint8_t* page = banner.View().At(scale.Pixels(475), scale.Pixels(100));
+  EXPECT_GT(page[2], 200) << "page";
+  const std::uint8_t* sky = banner.View().At(scale.Pixels(20), scale.Pixels(20));
+  EXPECT_LT(sky[2], 80) << "sky";
+}
+
+TEST_P(PicturesAt, TheWhiteGreetingReadsWellOnTheBackground) {
+  const forms::DesignScale scale(GetParam());
+  forms::PixelBuffer background = PaintWelcomeBackground(scale);
+  const forms::PixelView view = background.View();
+  double brightest = 0;
+  for (int y = scale.Pixels(16 + 5); y < scale.Pixels(37 + 5); ++y) {
+    for (int x = scale.Pixels(96); x < scale.Pixels(265); ++x) brightest = std::max(brightest, Luminance(view.At(x, y)));
+  }
+  EXPECT_GE(1.05 / (brightest + 0.05), 4.5);
 }
 
 }  // namespace
