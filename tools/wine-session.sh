@@ -79,18 +79,3 @@ wine_session_stop() {
     wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
   fi
 }
-
-# Sets the system DPI of a prefix, as the display settings of Windows XP and 7
-# do for the whole system (LogPixels, REG_DWORD), and restarts the prefix's
-# server so that the programs started next see it.
-#   wine_prefix_at_dpi DPI PREFIX_DIR
-wine_prefix_at_dpi() {
-  local dpi="$1" prefix="$2"
-  WINEPREFIX="$prefix" /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-    /d "$dpi" /f </dev/null >/dev/null 2>&1
-  # A server keeps the density it started with: only a new one reads it.
-  WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-  WINEPREFIX="$prefix" wineserver -w 2>/dev/null || true
-  WINEPREFIX="$prefix" wineserver -p
-  WINEPREFIX="$prefix" /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
-}
