@@ -84,7 +84,18 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (!Shown || index < 0 || index >= glass::kStripCount || !Strips[index]) return;
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
-  GetWindowRect(Target, &TargetRect);
+  // Reports are handled after the target has gone on, so a strip may be
+  // drawn (a new title, a button) before the move that preceded it is
+  // followed: the whole frame goes along first. This strip alone would
+  // leave the others behind, and the move's report would find nothing left
+  // to follow.
+  RECT now{};
+  GetWindowRect(Target, &now);
+  if (!EqualRect(&now, &TargetRect) && now.right - now.left == TargetRect.right - TargetRect.left &&
+      now.bottom - now.top == TargetRect.bottom - TargetRect.top) {
+    FollowTargetMove();
+  }
+  TargetRect = now;
   glass::CaptionPlace caption;
   if (index == glass::kCaptionStrip) {
     caption = CaptionPlaceNow();

@@ -58,6 +58,9 @@ class ClarivexWM {
   void RefreshScreenCache();
   void RefreshFrames();
   void SweepFrames();
+  // Handles the reports that other programs' hooks have queued meanwhile,
+  // so that a long piece of work does not keep a moved frame waiting.
+  void TakeWaitingReports();
 
   static constexpr int kModulePathSize = 2048;
 

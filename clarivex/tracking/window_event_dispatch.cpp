@@ -70,9 +70,23 @@ void ClarivexWM::HandleQueuedEvents() {
   }
 }
 
+void ClarivexWM::TakeWaitingReports() {
+  // They come as sent messages: the peek hands each to the control window,
+  // which passes it to HandleWindowEvent here and now.
+  MSG message;
+  PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
 void ClarivexWM::HandleEvent(HWND target, long event) {
   const auto style = static_cast<std::uint32_t>(GetWindowLongPtrA(target, GWL_STYLE));
-  if (HasFullCaptionAndNoChildStyle(style)) React(target, event);
+  if (HasFullCaptionAndNoChildStyle(style)) {
+    React(target, event);
+  } else if (style == 0 && !IsWindow(target)) {
+    // Reports are handled after the window's thread has gone on: a window
+    // may be gone by then, with no style left to test. Its frame goes as
+    // at its EV_DESTROY.
+    React(target, EV_DESTROY);
+  }
 }
 
 void ClarivexWM::React(HWND target, long event) {
