@@ -71,9 +71,6 @@ void ClarivexWM::RefreshFrames() {
   const WindowList windows = quiet && !stackingPass ? WindowList::ForegroundOnly() : WindowList::Now();
   const WindowList foregroundOnly = windows.WithoutOrder();
   for (std::size_t i = 0; i < Frames.size(); ++i) {
-    // A move reported while the pass works is followed between two frames,
-    // not after the whole pass.
-    if (i > 0) TakeWaitingReports();
     // Nested events may append frames while a call below waits on a target,
     // but never delete one, so this pointer stays valid for the body.
     VitrioGlass* frame = Frames[i].get();

@@ -154,7 +154,7 @@ void ClarivexWM::Adopt(HWND target) {
   GetWindowRect(target, &bounds);
   if (!LargeEnoughToAdopt(bounds.right - bounds.left, bounds.bottom - bounds.top)) return;
   // The caption is clipped before the frame exists; while this send waits,
-  // events from other threads find Busy set and wait in the queue.
+  // events from other threads find Busy set and are queued.
   RequestTargetRegion(target, REGION_CLIP_CAPTION);
   VitrioGlass* frame = CreateFrame(target);
   if (!frame) return;

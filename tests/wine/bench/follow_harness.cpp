@@ -136,11 +136,16 @@ bool Animate(const Puppet& puppet, const testing::ClarivexSession* session, Figu
   std::vector<Sample> samples;
   samples.reserve(20000);
   PostMessageA(puppet.Window(), testing::kAnimate, kSteps, 0);
+  // Watched until the program is done and the caption strip has reached
+  // the last place too (or two seconds more have passed).
+  const LONG lastLeft = captionLeft + kSteps * clarivex::testing::kAnimationStep;
   double nextDoneCheck = MicrosecondsNow() + 100000;
+  double doneAt = 0;
   for (;;) {
     if (caption) samples.push_back({MicrosecondsNow(), testing::WindowRect(caption).left});
-    if (MicrosecondsNow() >= nextDoneCheck) {
-      if (puppet.Done()) break;
+    if (doneAt > 0 && (!caption || samples.back().left >= lastLeft || MicrosecondsNow() - doneAt > 2e6)) break;
+    if (doneAt == 0 && MicrosecondsNow() >= nextDoneCheck) {
+      if (puppet.Done()) doneAt = MicrosecondsNow();
       nextDoneCheck = MicrosecondsNow() + 100000;
     }
     MSG msg;
@@ -160,17 +165,10 @@ bool Animate(const Puppet& puppet, const testing::ClarivexSession* session, Figu
     OffsetRect(&r, k * clarivex::testing::kAnimationStep, k * clarivex::testing::kAnimationStep);
     for (int i = 0; i < 4; ++i) passed.push_back(ExpectedStrip(i, r));
   }
-  const auto leftBehind = [&] {
-    int count = 0;
-    for (HWND w : session->VisiblePanels()) {
-      const RECT r = testing::WindowRect(w);
-      count += std::any_of(passed.begin(), passed.end(), [&](const RECT& p) { return SameRect(p, r); }) ? 1 : 0;
-    }
-    return count;
-  };
-  if (!testing::PumpUntil([&] { return FrameAt(*session, end) && leftBehind() == 0; }, 2000)) {
+  if (!testing::PumpUntil([&] { return FrameAt(*session, end) && testing::VisiblePanelsAt(*session, passed) == 0; },
+                          2000)) {
     ++f.neverRested;
-    f.framesLeftBehind += leftBehind();
+    f.framesLeftBehind += testing::VisiblePanelsAt(*session, passed);
   }
 
   for (int k = 0; k < kSteps; ++k) {
@@ -198,10 +196,13 @@ Figures Measure(int rounds, const std::string& style, const testing::ClarivexSes
     std::printf("  the program's window did not open\n");
     return f;
   }
-  for (int round = 0; round < rounds; ++round) {
+  // A first round that is not counted: the first calls of a fresh program
+  // (and of a fresh Wine session) pay for loading and caching.
+  Figures warmUp;
+  for (int round = 0; round <= rounds; ++round) {
     // A moment to settle first: the adoption, the last round's frame work.
     testing::PumpFor(500);
-    if (!Animate(puppet, session, f)) break;
+    if (!Animate(puppet, session, round == 0 ? warmUp : f)) break;
   }
   return f;
 }

@@ -535,16 +535,8 @@ TEST_F(EngineTest, AWindowItsProgramMovesSixtyTimesEndsWithItsWholeFrameWhereItR
     OffsetRect(&at, k * testing::kAnimationStep, k * testing::kAnimationStep);
     for (int i = 0; i < 4; ++i) passed.push_back(ExpectedStrip(i, at));
   }
-  const auto leftBehind = [&] {
-    int count = 0;
-    for (HWND w : session_->VisiblePanels()) {
-      const RECT r = testing::WindowRect(w);
-      count += std::any_of(passed.begin(), passed.end(), [&](const RECT& p) { return SameRect(p, r); }) ? 1 : 0;
-    }
-    return count;
-  };
-  EXPECT_TRUE(testing::PumpUntil([&] { return leftBehind() == 0; }, kFrameAllowanceMs))
-      << leftBehind() << " strips left at places the window passed";
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::VisiblePanelsAt(*session_, passed) == 0; }, kFrameAllowanceMs))
+      << testing::VisiblePanelsAt(*session_, passed) << " strips left at places the window passed";
   EXPECT_TRUE(testing::WindowRegionBox(target).has_value()) << "the caption is no longer clipped";
 }
 

@@ -67,6 +67,9 @@ void Nudge(HWND target);
 // the engine is adopting another window (the welcome notice, a puppet
 // started just before) is dropped, so the target is nudged again each second.
 bool BecomesDecorated(const ClarivexSession& session, HWND target);
+// How many of the session's visible frame panels lie exactly at one of
+// `places`.
+int VisiblePanelsAt(const ClarivexSession& session, const std::vector<RECT>& places);
 
 // The visible windows below `target` in z-order, up to `count` of them.
 std::vector<HWND> VisibleWindowsBelow(HWND target, std::size_t count);
