@@ -44,6 +44,7 @@ void TVitrio4XP::Timer1Timer() {
     KeepRegionWatcher();
     binding_.KeepHelperRunning();
   }
+  ScheduleLateWork();
 }
 
 }  // namespace clarivex

@@ -17,6 +17,9 @@ TVitrio4XP* Vitrio4XP = nullptr;
 
 namespace {
 
+// The frames' late work, one step per message (ScheduleLateWork).
+constexpr UINT kLateWorkMessage = WM_APP + 1;
+
 forms::TFormDesign ControlWindowDesign() {
   return forms::CenteredDialogDesign(kControlWindowClass, "Clarivex  (Build" CLARIVEX_BUILD_NUMBER ") ", 592, 200, RGB(255, 255, 255));
 }
@@ -84,6 +87,14 @@ TVitrio4XP::~TVitrio4XP() {
 void TVitrio4XP::Dispatch(forms::TMessage& message) {
   if (message.Msg == WM_FRAME_EVENT) {
     WMFrameEvent(message);
+    ScheduleLateWork();
+    return;
+  }
+  if (message.Msg == kLateWorkMessage) {
+    lateWorkPosted_ = false;
+    // A step refused (the engine is inside an event) is not asked for again
+    // until the next report: asking at once would spin.
+    if (Engine && !Engine->Stopping && !EndingAbnormally() && Engine->DoLateStep()) ScheduleLateWork();
     return;
   }
   static const UINT quitRequest = RegisterWindowMessageA(kQuitRequestMessage);
@@ -95,6 +106,12 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
   // this message, without Quit.
   if (message.Msg == WM_ENDSESSION && message.WParam) RestoreRegionsBeforeAbnormalEnd();
   forms::TForm::Dispatch(message);
+}
+
+void TVitrio4XP::ScheduleLateWork() {
+  if (lateWorkPosted_ || !Engine || Engine->Stopping || !Engine->HasLateWork()) return;
+  // A posted message comes after every sent one: the hooks' reports.
+  lateWorkPosted_ = PostMessageA(Handle(), kLateWorkMessage, 0, 0) != FALSE;
 }
 
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {

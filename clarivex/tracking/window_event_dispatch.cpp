@@ -77,6 +77,24 @@ void ClarivexWM::TakeWaitingReports() {
   PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
 }
 
+bool ClarivexWM::HasLateWork() const {
+  return std::any_of(Frames.begin(), Frames.end(), [](const auto& frame) { return frame->HasLateWork(); });
+}
+
+bool ClarivexWM::DoLateStep() {
+  if (Busy) return false;
+  {
+    // A step may wait on a target (its title, its icon): reports that
+    // arrive meanwhile are queued, as during an event, and handled next.
+    Busy = true;
+    const ScopeExit clearBusy([this] { Busy = false; });
+    const auto frame = std::find_if(Frames.begin(), Frames.end(), [](const auto& f) { return f->HasLateWork(); });
+    if (frame != Frames.end()) (*frame)->DoLateStep();
+  }
+  if (!Pending_.Empty()) HandleQueuedEvents();
+  return true;
+}
+
 void ClarivexWM::HandleEvent(HWND target, long event) {
   const auto style = static_cast<std::uint32_t>(GetWindowLongPtrA(target, GWL_STYLE));
   if (HasFullCaptionAndNoChildStyle(style)) {
@@ -112,7 +130,7 @@ void ClarivexWM::React(HWND target, long event) {
       frame->ShowActivity(false);
       return;
     case FrameReaction::RefreshTitle:
-      frame->RefreshTitle();
+      frame->NoteTitleChange();
       CheckTitleLater(target);
       return;
     case FrameReaction::Restack:

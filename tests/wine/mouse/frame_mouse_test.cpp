@@ -692,7 +692,14 @@ TEST_F(FrameMouseTest, ADragFromACornerResizesBothWays) {
     Button(Press::LeftDown);
     DragPath(from, POINT{from.x + dx, from.y + dy});
     Button(Press::LeftUp);
-    const RECT after = testing::WindowRect(target_);
+    // The last moves of the drag may still be on their way to Clarivex.
+    RECT after{};
+    testing::PumpUntil(
+        [&] {
+          after = testing::WindowRect(target_);
+          return after.right - after.left == 300 + 40 && after.bottom - after.top == 200 + 30;
+        },
+        3000);
     EXPECT_EQ(after.right - after.left, 300 + 40) << c.what << ": the width";
     EXPECT_EQ(after.bottom - after.top, 200 + 30) << c.what << ": the height";
     EXPECT_EQ(c.fromRight ? after.left : after.right, c.fromRight ? t.left : t.right) << c.what << ": the other side";
