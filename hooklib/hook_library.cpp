@@ -115,39 +115,17 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
   }
 }
 
-// Whether a report that timed out is worth posting: the events that change
-// what a frame is (adopt, retire, activation, title). Moves, sizes and paints
-// change nothing by themselves, and a change of size also comes as
-// EV_RESTORED.
-bool WorthPostingLate(clarivex::EventCode event) {
-  switch (event) {
-    case clarivex::EV_MOVE:
-    case clarivex::EV_SIZE:
-    case clarivex::EV_PAINT:
-    case clarivex::EV_NCPAINT:
-    case clarivex::EV_POSCHANGED:
-      return false;
-    default:
-      return true;
-  }
-}
-
-// Reports an event and waits for the main program only so long: a stopped
-// or hung main program must not stop the programs it decorates. A report
-// that times out is posted instead, so that a main program that was merely
-// busy still learns of it once it gets to its queue; it then reads the
-// window's state as it is by that time rather than trusting the late code.
+// Reports an event without waiting for the main program: the report is
+// queued to the control window as a sent message, which its thread handles
+// ahead of its posted ones and even while it waits in a send of its own, in
+// the order this thread made them; the main program reads the window's state
+// as it is when it gets to the report. So no program on the desktop waits on
+// a busy, stopped or hung main program, and the target's thread is free to
+// take the region request that the report may lead to.
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
   if (!control || !GetPropA(control, clarivex::kHookSetProperty)) return;
-  DWORD_PTR ignored = 0;
-  const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window),
-                                            event, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                                            clarivex::kCrossProcessSendTimeoutMs, &ignored) != 0;
-  // Not for a control window that has just gone: the next report looks the
-  // new one up.
-  if (!answered && WorthPostingLate(event) && IsWindow(control))
-    PostMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
+  SendNotifyMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
 }
 
 // The message this thread's hook is working on. Under Wine a main program

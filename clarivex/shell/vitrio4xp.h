@@ -37,6 +37,9 @@ class TVitrio4XP : public forms::TForm {
 
   void Dispatch(forms::TMessage& message) override;
   void WMFrameEvent(forms::TMessage& message);
+  // Posts the frames' late work to this window, one step per message: the
+  // reports that the hooks queue in the meantime are taken before each.
+  void ScheduleLateWork();
 
   void Timer1Timer();
   void Timer3Timer();
@@ -88,6 +91,8 @@ class TVitrio4XP : public forms::TForm {
   // the thread waits in a send, so a pass should never start inside another;
   // this refuses one should it ever do.
   bool passRunning_ = false;
+  // A late-work message is on its way to this window.
+  bool lateWorkPosted_ = false;
   UniqueIcon icon_;
   // The watcher that gives the targets their regions back should this
   // process end without ShutDown (region_watcher.h).
