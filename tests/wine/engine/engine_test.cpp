@@ -484,7 +484,8 @@ TEST_F(EngineTest, AWindowItsProgramMovesSixtyTimesEndsWithItsWholeFrameWhereItR
   ASSERT_TRUE(testing::PumpUntil(movesDone, kFrameAllowanceMs)) << "the program did not finish its moves";
   RECT end = start;
   OffsetRect(&end, kMoves * testing::kAnimationStep, kMoves * testing::kAnimationStep);
-  ASSERT_TRUE(SameRect(testing::WindowRect(target), end));
+  const RECT rests = testing::WindowRect(target);
+  ASSERT_TRUE(EqualRect(&rests, &end));
 
   EXPECT_EQ(FrameStrips(target).size(), 4u) << "the frame is not all where the window rests";
   std::vector<RECT> passed;
