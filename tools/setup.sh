@@ -11,6 +11,7 @@ PACKAGES=(
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 libz-mingw-w64-dev
   libpng-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   wine wine64 xvfb xauth xcompmgr xdotool x11-utils fonts-wine imagemagick
+  xserver-xorg-core xserver-xorg-video-dummy
   dpkg-dev nsis zip
   clang libclang-rt-14-dev
 )

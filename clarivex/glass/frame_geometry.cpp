@@ -134,6 +134,20 @@ void VitrioGlass::Arrange(bool relayout) {
   if (Shown) ShowOnWineDisplay();
 }
 
+void VitrioGlass::Refit() {
+  // The caption metrics at the target's density, read anew.
+  UseDensity(DensityOfTarget());
+  if (Closing) return;
+  // The hook cuts the caption away by the metrics of the target's process,
+  // which changed with ours.
+  ClipTargetCaption();
+  // The strips are placed and drawn even where the target's rectangle did
+  // not change: the work area or the caption height may have. The next
+  // maintenance pass paints the backdrops at their new places from the
+  // cache (which, for a new screen size, is new and still empty now).
+  Arrange(true);
+}
+
 void VitrioGlass::ShowOnWineDisplay() {
   if (ShowStackingOnWineDisplay(Target, FrameWindowsTopDown(), FrameWindowsOverTarget())) {
     StackRepairs.RaisedOnDisplay();

@@ -159,8 +159,8 @@ void VitrioGlass::UpdateBackdrop(int index, bool followTarget) {
     // every pass would only find that out slowly.
     const std::uint64_t stamp = cache->RewriteStampOf(b.left, b.top, b.width, b.height);
     if (changed || stamp != BackdropCopied[index] || !(BackdropPainted[index] == b)) {
-      changed |= glass::CopyPixelsIfChanged(bitmap.Pixels(), 0, 0, cache->CacheView(), b.left, b.top, b.width,
-                                            b.height);
+      changed |= glass::CopyPixelsIfChanged(bitmap.Pixels(), 0, 0, cache->CacheView(), cache->CacheX(b.left),
+                                            cache->CacheY(b.top), b.width, b.height);
       BackdropCopied[index] = stamp;
     }
   }

@@ -1,6 +1,6 @@
-// The screen-sized blurred copy of the desktop on Windows: the portable grid,
-// probe and blur of ScreenCacheCore over DIB sections, reading the screen
-// through the desktop's device context.
+// The blurred copy of the desktop on Windows, as large as the virtual screen
+// (every monitor): the portable grid, probe and blur of ScreenCacheCore over
+// DIB sections, reading the screen through the desktop's device context.
 #pragma once
 
 #include <windows.h>
@@ -17,10 +17,18 @@ namespace clarivex {
 
 class ScreenCache : public glass::ScreenCacheCore {
  public:
-  // Takes the screen size once; owner is the control window.
+  // Takes the virtual screen once; owner is the control window.
   explicit ScreenCache(forms::TComponent* owner);
   ScreenCache(const ScreenCache&) = delete;
   ScreenCache& operator=(const ScreenCache&) = delete;
+
+  // The virtual screen as the system reports it now.
+  static glass::VirtualScreen VirtualScreenNow();
+  // A cache for the virtual screen as it is now, with this one's settings
+  // and lighting image (read again from its file at the new size when it
+  // can be, else the one held): for a display whose size or arrangement
+  // changed. Its cells fill again as the maintenance marks them.
+  std::unique_ptr<ScreenCache> ForScreenNow();
 
   // Loads the skin bitmap folder's "Lighting_<LightingNumber>.bmp" under
   // CacheFolder; throws the class library's EFOpenError or EInvalidGraphic
@@ -37,7 +45,7 @@ class ScreenCache : public glass::ScreenCacheCore {
   // names the working folder.
   std::string CacheFolder;
   // Empty until the first refresh: with blur off the program never holds them.
-  std::unique_ptr<forms::TBitmap> CacheBmp;     // ScreenWidth x ScreenHeight
+  std::unique_ptr<forms::TBitmap> CacheBmp;     // ScreenWidth x ScreenHeight, from (OriginX, OriginY)
   std::unique_ptr<forms::TBitmap> WorkBmp;      // 106 x 106
   std::unique_ptr<forms::TBitmap> ProbeBmp;     // Columns * 96 x ProbeBand
   std::unique_ptr<forms::TBitmap> LightingBmp;  // empty until loaded

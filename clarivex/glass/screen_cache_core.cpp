@@ -9,10 +9,15 @@
 namespace clarivex::glass {
 
 ScreenCacheCore::ScreenCacheCore(int screenWidth, int screenHeight, int probeBand)
-    : ScreenWidth(screenWidth > 0 ? screenWidth : 0),
-      ScreenHeight(screenHeight > 0 ? screenHeight : 0),
-      Columns(CellCount(screenWidth)),
-      Rows(CellCount(screenHeight)),
+    : ScreenCacheCore(VirtualScreen{0, 0, screenWidth, screenHeight}, probeBand) {}
+
+ScreenCacheCore::ScreenCacheCore(const VirtualScreen& screen, int probeBand)
+    : OriginX(screen.left),
+      OriginY(screen.top),
+      ScreenWidth(screen.width > 0 ? screen.width : 0),
+      ScreenHeight(screen.height > 0 ? screen.height : 0),
+      Columns(CellCount(screen.width)),
+      Rows(CellCount(screen.height)),
       ProbeBand(std::clamp(probeBand, 1, kCellSize)),
       probeSums_(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows) *
                      kCellSize,
@@ -69,8 +74,8 @@ void ScreenCacheCore::NextRound() {
 }
 
 void ScreenCacheCore::MarkRegion(int x1, int y1, int x2, int y2) {
-  const CellSpan columns = CellsOf(x1, x2, Columns);
-  const CellSpan rows = CellsOf(y1, y2, Rows);
+  const CellSpan columns = CellsOf(CacheX(x1), CacheX(x2), Columns);
+  const CellSpan rows = CellsOf(CacheY(y1), CacheY(y2), Rows);
   for (int c = columns.first; c <= columns.last; ++c) {
     for (int r = rows.first; r <= rows.last; ++r) stamps_[CellIndex(c, r)] = Round;
   }
@@ -134,7 +139,7 @@ void ScreenCacheCore::CheckRun(int row, int first, int last, bool chosenOnly, bo
   const int width = std::min((last + 1) * CellWidth, ScreenWidth) - x;
   const int bandRows = std::min(BandRows(), ScreenHeight - y);
   const bool onScreen = bandRows > 0 && width > 0;
-  if (onScreen) screen.Capture(x, y, SubView(probe_, 0, 0, width, bandRows));
+  if (onScreen) screen.Capture(OriginX + x, OriginY + y, SubView(probe_, 0, 0, width, bandRows));
 
   std::array<bool, kMaxCells> changed{};
   for (int band = 0; onScreen && band < bandRows; ++band) {
@@ -168,7 +173,7 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   const int x = column * CellWidth;
   const int y = row * CellHeight;
   const PixelView block = SubView(work_, 0, 0, BlockSize, BlockSize);
-  screen.Capture(x - Margin, y - Margin, block);
+  screen.Capture(OriginX + x - Margin, OriginY + y - Margin, block);
   // The capture holds every row of the cell, so the checksums of all its
   // rows are taken from it, summed as a probe sums them. Afterwards a probe
   // of any row finds the cell changed only if the screen changed after this
@@ -205,6 +210,9 @@ std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, 
 
 void ScreenCacheCore::MaskSkipped(int x, int y, int width) {
   skippedMask_.assign(skipped_.empty() ? 0 : static_cast<std::size_t>(width), 0);
+  // The areas are in screen coordinates.
+  x += OriginX;
+  y += OriginY;
   for (const Area& area : skipped_) {
     if (y < area.y1 || y > area.y2) continue;
     const int from = std::max(area.x1, x) - x;
@@ -232,8 +240,8 @@ std::uint32_t ScreenCacheCore::ProbeSum(int column, int row, int probeRow) const
 
 std::uint64_t ScreenCacheCore::RewriteStampOf(int left, int top, int width, int height) const {
   if (width <= 0 || height <= 0) return 0;
-  const CellSpan columns = CellsOf(left, left + width - 1, Columns);
-  const CellSpan rows = CellsOf(top, top + height - 1, Rows);
+  const CellSpan columns = CellsOf(CacheX(left), CacheX(left + width - 1), Columns);
+  const CellSpan rows = CellsOf(CacheY(top), CacheY(top + height - 1), Rows);
   std::uint64_t latest = 0;
   for (int c = columns.first; c <= columns.last; ++c) {
     for (int r = rows.first; r <= rows.last; ++r) latest = std::max(latest, rewrites_[CellIndex(c, r)]);

@@ -30,6 +30,13 @@ namespace clarivex::glass {
 // marked on the pass before (a frame moved over it) is probed on the pass
 // that marks it.
 //
+// The cache covers the virtual screen, every monitor together. Everything
+// this interface takes or gives in pixels is in screen coordinates (marks,
+// rewrite stamps, skipped areas, the reads of the ScreenSource), except the
+// images: the cache image and the grid start at the virtual screen's
+// top-left corner (OriginX, OriginY), which lies at negative coordinates
+// when a monitor is left of or above the primary one.
+//
 // The images are owned here unless the caller attaches its own (for
 // instance the pixels of DIB sections), which must stay valid. Owned images
 // are only allocated by the first refresh: a program with blur switched off
@@ -48,10 +55,15 @@ class ScreenCacheCore {
   // that the repaints which follow a move are seen as soon as they are made.
   static constexpr int BusyPasses = 12;
 
-  // Screen size in pixels, taken once; probeBand is clamped to 1 .. 96.
+  // The virtual screen, taken once (a new one takes a new cache); probeBand
+  // is clamped to 1 .. 96.
+  explicit ScreenCacheCore(const VirtualScreen& screen, int probeBand = DefaultProbeBand);
+  // A screen whose top-left corner is (0, 0).
   ScreenCacheCore(int screenWidth, int screenHeight, int probeBand = DefaultProbeBand);
 
-  const int ScreenWidth;
+  const int OriginX;  // the virtual screen's top-left corner
+  const int OriginY;
+  const int ScreenWidth;  // the virtual screen's size
   const int ScreenHeight;
   const int Columns;    // cells across, at most 80
   const int Rows;       // cells down, at most 80
@@ -72,7 +84,10 @@ class ScreenCacheCore {
   void SkipInChecks(const std::vector<Area>& areas) { skipped_ = areas; }
   bool LightingEnabled = false;
   int LightingNumber = 0;
-  int CellX = 0;  // screen position of the cell being recomputed
+  // The cell being recomputed, from the cache's top-left corner: it
+  // addresses the lighting image, which lies over the virtual screen from
+  // that corner.
+  int CellX = 0;
   int CellY = 0;
   std::int32_t Round = 1;  // the current marking round
 
@@ -89,8 +104,12 @@ class ScreenCacheCore {
   int LightingWidthRead() const { return ScreenWidth > 0 ? ScreenWidth + Margin : 0; }
   int LightingHeightRead() const { return ScreenHeight > 0 ? ScreenHeight + Margin : 0; }
 
-  // Empty until the first refresh or an attach.
+  // Empty until the first refresh or an attach. Its pixel (x, y) holds
+  // screen pixel (OriginX + x, OriginY + y): see CacheX and CacheY.
   PixelView CacheView() const { return cache_; }
+  int CacheX(int screenX) const { return screenX - OriginX; }
+  int CacheY(int screenY) const { return screenY - OriginY; }
+  VirtualScreen Screen() const { return VirtualScreen{OriginX, OriginY, ScreenWidth, ScreenHeight}; }
   PixelView WorkView() const { return work_; }
   PixelView ProbeView() const { return probe_; }
   int ProbeWidth() const { return Columns * CellWidth; }
@@ -151,11 +170,12 @@ class ScreenCacheCore {
   // The rows a probe from ProbeRow samples.
   int BandRows() const { return ProbeBand < CellHeight - ProbeRow ? ProbeBand : CellHeight - ProbeRow; }
   void AdvanceProbeRow() { ProbeRow = ProbeRow + BandRows() >= CellHeight ? 0 : ProbeRow + BandRows(); }
-  // The checksum of screen pixels x .. x + width - 1 of screen row y, held in
-  // words, leaving out the skipped areas.
+  // The checksum of pixels x .. x + width - 1 of row y (from the cache's
+  // top-left corner), held in words, leaving out the skipped areas.
   std::uint32_t RowSum(const std::uint32_t* words, int x, int y, int width);
-  // Marks which of screen pixels x .. x + width - 1 of row y lie in a
-  // skipped area (no mask at all when nothing is skipped).
+  // Marks which of pixels x .. x + width - 1 of row y (from the cache's
+  // top-left corner) lie in a skipped area (no mask at all when nothing is
+  // skipped).
   void MaskSkipped(int x, int y, int width);
   // The sum of words[from .. from + count - 1] that the mask leaves in.
   std::uint32_t SumUnmasked(const std::uint32_t* words, int from, int count) const;

@@ -6,6 +6,20 @@ namespace clarivex::glass {
 constexpr int kCellSize = 96;  // pixels per cell side
 constexpr int kMaxCells = 80;  // cells per direction, at most
 
+// The rectangle of every monitor together, in screen coordinates: monitors
+// left of or above the primary one have negative coordinates, so its
+// top-left corner may lie there.
+struct VirtualScreen {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const VirtualScreen& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
+  bool operator!=(const VirtualScreen& o) const { return !(*this == o); }
+};
+
 // Cells needed to cover `pixels` (rounded up), at most kMaxCells.
 constexpr int CellCount(int pixels) {
   if (pixels <= 0) return 0;

@@ -95,6 +95,11 @@ class VitrioGlass {
   void SyncCaptionButtons();
   void SyncTitle();
   void PlaceBackdrop(int index);
+  // The desktop changed under the frame (screen size, work area, caption
+  // metrics, theme, a resume or a session switch): reads the system
+  // metrics again, clips the target's caption anew and places and draws
+  // every window of the frame again.
+  void Refit();
   // restoreRegion: give the target its native caption back (not when
   // another frame of the same target keeps it clipped).
   void CloseFrame(bool restoreRegion = true);

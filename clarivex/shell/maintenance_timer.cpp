@@ -27,6 +27,8 @@ void TVitrio4XP::Timer1Timer() {
     ShutDown();
     return;
   }
+  // A desktop change that came while engine work was under way.
+  RefitIfDue();
   if (passRunning_ || !Engine || EndingAbnormally()) return;
   ++TimerTicks;
   passRunning_ = true;

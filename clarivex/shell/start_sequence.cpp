@@ -27,6 +27,9 @@ void TVitrio4XP::Button6Click(forms::TComponent*) {
   // The watcher is there before the first window is clipped.
   KeepRegionWatcher();
   BindHookLibrary();
+  // A return to the session (a switch of user, an unlock) is announced
+  // only to windows that ask for it.
+  sessionNotification_.Start(Handle());
   Timer1->SetEnabled(true);
   Button6->SetEnabled(false);
   InstallPointerWatcher(&Engine->Resources);

@@ -1,5 +1,6 @@
-// The tray icon's right-click menu: the settings, pausing, keeping the active
-// application undecorated, starting with Windows, and quitting.
+// The tray icon's right-click menu: the settings, pausing, fitting every
+// frame anew, keeping the active application undecorated, starting with
+// Windows, and quitting.
 #include <string>
 
 #include "common/autostart.h"
@@ -47,6 +48,9 @@ void TVitrio4XP::TrayIcon1ContextMenu() {
   forms::TMenuItem pause{paused ? "&Resume decorating" : "&Pause decorating", [this] { TogglePause(); }};
   pause.Enabled = running;
   menu.Items.push_back(pause);
+  forms::TMenuItem refresh{"Re&fresh all frames", [this] { RefreshAllFrames(); }};
+  refresh.Enabled = running;
+  menu.Items.push_back(refresh);
   HWND active = ActiveDecoratedWindow();
   const std::string program(active ? ProgramFileName(WindowProgramPath(active)) : std::string_view());
   forms::TMenuItem exclude{program.empty() ? "E&xclude the active application"

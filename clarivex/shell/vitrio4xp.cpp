@@ -5,6 +5,7 @@
 #include "forms/application.h"
 #include "glass/pointer_watcher.h"
 #include "hooklib/hook_api.h"
+#include "shell/desktop_change.h"
 #include "shell/late_event.h"
 #include "shell/quit_dialog.h"
 #include "shell/region_watcher.h"
@@ -104,9 +105,18 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
     ShutDown();
     return;
   }
+  if (message.Msg == kRefitRequest) {
+    refitPosted_ = false;
+    RefitIfDue();
+    return;
+  }
   // The session ends (logoff, shutdown): the process is ended right after
   // this message, without Quit.
   if (message.Msg == WM_ENDSESSION && message.WParam) RestoreRegionsBeforeAbnormalEnd();
+  // Only top-level windows hear these broadcasts: this one is, hidden or not.
+  const char* area = message.Msg == WM_SETTINGCHANGE && message.LParam ? reinterpret_cast<const char*>(message.LParam)
+                                                                          : "";
+  if (DesktopChangeRefitsFrames(message.Msg, message.WParam, area)) DesktopChanged();
   forms::TForm::Dispatch(message);
 }
 

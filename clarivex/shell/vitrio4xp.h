@@ -23,6 +23,7 @@
 #include "forms/timer.h"
 #include "forms/tray_icon.h"
 #include "shell/hook_binding.h"
+#include "shell/session_notification.h"
 
 namespace clarivex {
 
@@ -56,6 +57,12 @@ class TVitrio4XP : public forms::TForm {
   // The decorated window the user was last in whose application the menu may
   // exclude (never the shell's nor ours), or null.
   HWND ActiveDecoratedWindow() const;
+  // The desktop changed under the frames (a broadcast that
+  // DesktopChangeRefitsFrames names): every frame is fitted anew once the
+  // broadcast has been answered and no engine work is under way.
+  void DesktopChanged();
+  // "Refresh all frames" in the tray menu: the same, at once.
+  void RefreshAllFrames();
   void BindHookLibrary();
   void UnbindHookLibrary();
   bool HookBound() const { return binding_.HookBound(); }
@@ -93,6 +100,15 @@ class TVitrio4XP : public forms::TForm {
   bool passRunning_ = false;
   // A late-work message is on its way to this window.
   bool lateWorkPosted_ = false;
+  // Fits every frame anew if a desktop change asked for it and the engine
+  // is free; otherwise the next maintenance pass does.
+  void RefitIfDue();
+  bool refitPending_ = false;
+  // Posted to this window: fit every frame anew (refit_request.cpp).
+  static constexpr UINT kRefitRequest = WM_APP + 60;
+  // A refit request is in this window's queue.
+  bool refitPosted_ = false;
+  SessionNotification sessionNotification_;
   UniqueIcon icon_;
   // The watcher that gives the targets their regions back should this
   // process end without ShutDown (region_watcher.h).

@@ -54,6 +54,12 @@ class ClarivexWM {
   // start runs it just before).
   void LoadSkinSet();
 
+  // The desktop changed (screen, work area, caption metrics, theme, resume,
+  // session): every frame reads the system metrics again, clips its target
+  // anew and is placed and drawn again, and the screen cache takes the
+  // screen's new size. Also on the user's demand. Not while stopping.
+  void RefitAllFrames();
+
   // Periodic maintenance.
   void RefreshScreenCache();
   void RefreshFrames();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "pixel_image.h"
 
 namespace clarivex::glass {
@@ -82,6 +85,52 @@ TEST(CaptionPlacement, WorkAreaOfTheMonitorHoldingMostOfTheTarget) {
   }
   const ScreenRect none = WorkAreaFor({0, 0, 10, 10}, {});
   EXPECT_EQ(none.right - none.left, 0);
+}
+
+// Several monitors: a window's caption is kept in the work area of the
+// monitor that holds most of it, wherever that monitor lies (left of or
+// above the primary one at negative coordinates, with a band reserved at
+// its top), and a window spanning two monitors goes by the larger part.
+TEST(CaptionPlacement, EachWindowKeepsItsCaptionInItsOwnMonitorsWorkArea) {
+  struct Layout {
+    const char* what;
+    std::vector<Monitor> monitors;
+  };
+  const Layout layouts[] = {
+      {"a 1280 x 1024 monitor left of the primary, task bar at its bottom",
+       {{{0, 0, 1024, 768}, {0, 0, 1024, 738}}, {{-1280, 0, 0, 1024}, {-1280, 0, 0, 994}}}},
+      {"a monitor above the primary with a band reserved at its top",
+       {{{0, 0, 1600, 900}, {0, 0, 1600, 870}}, {{-160, -1080, 1760, 0}, {-160, -1040, 1760, 0}}}},
+      {"a band at the top of the right monitor only",
+       {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}, {{1920, 120, 3200, 1144}, {1920, 150, 3200, 1144}}}},
+  };
+  for (const Layout& layout : layouts) {
+    for (std::size_t m = 0; m < layout.monitors.size(); ++m) {
+      const Monitor& own = layout.monitors[m];
+      const ScreenRect& w = own.workArea;
+      const std::string where = std::string(layout.what) + ", monitor " + std::to_string(m);
+      // Maximised: four pixels of border past the work area on every side.
+      const ScreenRect maximised{w.left - 4, w.top - 4, w.right + 4, w.bottom + 4};
+      ASSERT_TRUE(WorkAreaFor(maximised, layout.monitors) == w) << where;
+      const CaptionPlace place = PlaceCaptionStrip(maximised, kQuad, WorkAreaFor(maximised, layout.monitors), kClip);
+      EXPECT_TRUE(place.pinned) << where;
+      EXPECT_EQ(place.strip.top + kCaptionGlassTop, w.top) << where << ": the glass starts at the work area's top";
+      EXPECT_EQ(place.strip.left + kCaptionGlassLeft, w.left) << where;
+      EXPECT_EQ(place.strip.left + place.strip.width - kCaptionGlassRight, w.right) << where;
+
+      // Reaching past the monitor's right edge (onto the neighbour where
+      // there is one), mostly on this monitor, its top against the work
+      // area's top: pinned there, and not narrowed.
+      const int width = w.right - w.left;
+      const ScreenRect spanning{w.left + width / 2, w.top, w.left + width / 2 + width * 3 / 4, w.top + 300};
+      ASSERT_TRUE(WorkAreaFor(spanning, layout.monitors) == w) << where << ", spanning";
+      const CaptionPlace spanned = PlaceCaptionStrip(spanning, kQuad, w, kClip);
+      Placement usual = StripPlacement(kCaptionStrip, spanning, kQuad);
+      usual.top = w.top - kCaptionGlassTop;
+      EXPECT_TRUE(spanned.pinned) << where << ", spanning";
+      EXPECT_EQ(spanned.strip, usual) << where << ", spanning";
+    }
+  }
 }
 
 TEST(CaptionPlacement, APinnedStripShowsOnlyItsButtonsOverTheTarget) {

@@ -17,16 +17,18 @@ class FakeScreen : public ScreenSource {
     int x, y, width, height;
   };
 
-  FakeScreen(int width, int height, std::uint32_t seed)
-      : image(RandomImage(width, height, seed)) {}
+  // The image shows the screen from (left, top), the virtual screen's
+  // top-left corner.
+  FakeScreen(int width, int height, std::uint32_t seed, int left = 0, int top = 0)
+      : image(RandomImage(width, height, seed)), originX(left), originY(top) {}
 
   void Capture(int x, int y, PixelView into) override {
     captures.push_back(Capture_{x, y, into.width, into.height});
     for (int row = 0; row < into.height; ++row) {
       std::uint32_t* out = RowWords(into, row);
       for (int col = 0; col < into.width; ++col) {
-        const int sx = x + col;
-        const int sy = y + row;
+        const int sx = x + col - originX;
+        const int sy = y + row - originY;
         out[col] = Contains(image.View(), sx, sy) ? image.At(sx, sy) : kOffScreen;
       }
     }
@@ -44,6 +46,8 @@ class FakeScreen : public ScreenSource {
 
   static constexpr std::uint32_t kOffScreen = 0xFF203040u;
   PixelImage image;
+  int originX = 0;
+  int originY = 0;
   std::vector<Capture_> captures;
   int yields = 0;
 };

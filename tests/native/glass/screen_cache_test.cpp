@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -611,24 +612,99 @@ TEST(ScreenCacheCore, ChecksCanLeaveAreasOut) {
       {true, 200, 230, false},  // on the area's edges, both included
       {true, 220, 270, false},
   };
-  for (const Case& c : cases) {
-    ScreenCacheCore cache(1024, 768);
-    if (c.skip) cache.SkipInChecks({{200, 230, 220, 270}, {-50, 700, 2000, 900}});
-    FakeScreen screen(1024, 768, 36);
-    int stores = 0;
-    const auto pass = [&] {
-      screen.captures.clear();
-      cache.NextRound();
-      cache.MarkRegion(200, 200, 280, 280);  // cell (2, 2)
+  // The same with the screen's top-left corner at (0, 0) and, with a monitor
+  // left of and above the primary one, at negative coordinates: the areas
+  // are in screen coordinates either way.
+  for (const auto& [ox, oy] : {std::pair{0, 0}, std::pair{-1280, -200}}) {
+    for (const Case& c : cases) {
+      ScreenCacheCore cache(VirtualScreen{ox, oy, 1024, 768});
+      if (c.skip) cache.SkipInChecks({{ox + 200, oy + 230, ox + 220, oy + 270}, {ox - 50, oy + 700, ox + 2000, oy + 900}});
+      FakeScreen screen(1024, 768, 36, ox, oy);
+      int stores = 0;
+      const auto pass = [&] {
+        screen.captures.clear();
+        cache.NextRound();
+        cache.MarkRegion(ox + 200, oy + 200, ox + 280, oy + 280);  // cell (2, 2)
+        cache.RecomputeMarked(screen);
+        cache.NextRound();
+        stores += screen.BlockCaptures();
+      };
+      pass();
+      ASSERT_EQ(stores, 1);
+      screen.image.At(c.x, c.y) ^= 0x00FFFFFFu;  // from the screen's top-left corner
+      for (int i = 0; i < 96; ++i) pass();
+      EXPECT_EQ(stores, c.noticed ? 2 : 1) << c.x << ", " << c.y << " skip " << c.skip << " corner " << ox << ", " << oy;
+    }
+  }
+}
+
+// The cache covers every monitor: its grid and image start at the virtual
+// screen's top-left corner, which lies at negative coordinates when a
+// monitor is left of or above the primary one, while marks, reads and
+// rewrite stamps stay in screen coordinates.
+TEST(ScreenCacheCore, CoversTheVirtualScreenFromItsTopLeftCorner) {
+  struct Layout {
+    const char* what;
+    VirtualScreen screen;
+    int columns, rows;
+  };
+  const Layout layouts[] = {
+      {"the primary monitor alone", {0, 0, 1024, 768}, 11, 8},
+      {"a 1280 x 1024 monitor left of a 1024 x 768 primary", {-1280, 0, 2304, 1024}, 24, 11},
+      {"a 1920 x 1080 monitor above a 1600 x 900 primary", {0, -1080, 1920, 1980}, 20, 21},
+      {"monitors left of and above the primary", {-1920, -300, 3840, 1380}, 40, 15},
+  };
+  struct Point {
+    const char* what;
+    int x, y;  // from the virtual screen's top-left corner
+  };
+  const Point points[] = {{"top-left corner", 0, 0}, {"middle", 1000, 500}, {"bottom-right corner", -1, -1}};
+  for (const Layout& l : layouts) {
+    for (const Point& p : points) {
+      const int sx = l.screen.left + (p.x < 0 ? l.screen.width - 1 : p.x);  // in screen coordinates
+      const int sy = l.screen.top + (p.y < 0 ? l.screen.height - 1 : p.y);
+      const std::string where = std::string(l.what) + ", " + p.what;
+      ScreenCacheCore cache(l.screen, 4);
+      ASSERT_EQ(cache.Columns, l.columns) << where;
+      ASSERT_EQ(cache.Rows, l.rows) << where;
+      FakeScreen screen(l.screen.width, l.screen.height, 41, l.screen.left, l.screen.top);
+      PixelImage light = testing::RandomImage(l.screen.width + 7, l.screen.height + 7, 42);
+      cache.LightingEnabled = true;
+      cache.SetLighting(light.View());
+
+      cache.MarkRegion(sx, sy, sx, sy);
+      const int column = (sx - l.screen.left) / 96;
+      const int row = (sy - l.screen.top) / 96;
+      ASSERT_EQ(MarkedCells(cache), Block(column, row, column, row)) << where;
       cache.RecomputeMarked(screen);
-      cache.NextRound();
-      stores += screen.BlockCaptures();
-    };
-    pass();
-    ASSERT_EQ(stores, 1);
-    screen.image.At(c.x, c.y) ^= 0x00FFFFFFu;
-    for (int i = 0; i < 96; ++i) pass();
-    EXPECT_EQ(stores, c.noticed ? 2 : 1) << c.x << ", " << c.y << " skip " << c.skip;
+
+      // The cell is read where it lies on the screen, with its margin.
+      ASSERT_EQ(screen.BlockCaptures(), 1) << where;
+      const auto& block = screen.captures.back();
+      const int cellX = column * 96;  // from the virtual screen's corner
+      const int cellY = row * 96;
+      EXPECT_EQ(block.x, l.screen.left + cellX - 4) << where;
+      EXPECT_EQ(block.y, l.screen.top + cellY - 4) << where;
+      EXPECT_EQ(cache.CellX, cellX) << where;
+      EXPECT_EQ(cache.CellY, cellY) << where;
+
+      // It is stored where the cache holds that screen point, blurred and lit
+      // from the lighting image laid over the virtual screen.
+      PixelImage expected(104, 104);
+      screen.Capture(block.x, block.y, expected.View());
+      const LightingSource lighting{light.View(), cellX, cellY};
+      testing::ReferenceBlurBlock(expected.View(), &lighting);
+      EXPECT_EQ(cache.CacheX(sx), sx - l.screen.left);
+      EXPECT_EQ(PixelAt(cache.CacheView(), cache.CacheX(sx), cache.CacheY(sy)),
+                expected.At(4 + sx - l.screen.left - cellX, 4 + sy - l.screen.top - cellY))
+          << where;
+
+      // Readers ask by screen coordinates: the stored cell moved on, its
+      // neighbours did not.
+      EXPECT_GT(cache.RewriteStampOf(sx, sy, 1, 1), 0u) << where;
+      const int otherX = sx - l.screen.left >= 96 ? sx - 96 : sx + 96;
+      EXPECT_EQ(cache.RewriteStampOf(otherX, sy, 1, 1), 0u) << where;
+    }
   }
 }
 

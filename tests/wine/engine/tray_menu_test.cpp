@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "clarivex_session.h"
+#include "frame_fit.h"
 #include "common/win_handles.h"
 #include "glass/strip_layout.h"
 #include "wine_test_support.h"
@@ -267,6 +268,30 @@ TEST_F(TrayMenuTest, PauseGivesEveryCaptionBackAndResumeDecoratesAgain) {
   auto afterResume = StartPuppet("AfterResume", "420 320 320 220");
   HWND resumedTarget = PuppetWindow(*afterResume, "AfterResume");
   EXPECT_TRUE(testing::PumpUntil([&] { return Clipped(resumedTarget); }, 5000)) << "resume decorates nothing";
+  EXPECT_TRUE(session.Quit(8000));
+}
+
+// "Refresh all frames" fits every frame to its window again: a frame put
+// out of place (its left and bottom strips moved away; the caption strip
+// goes back to its place whenever it is drawn) is back in place.
+TEST_F(TrayMenuTest, RefreshAllFramesPutsEveryFrameBackInPlace) {
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
+  auto puppet = StartPuppet("Refreshed", "300 200 320 220");
+  HWND target = PuppetWindow(*puppet, "Refreshed");
+  ASSERT_TRUE(testing::PumpUntil([&] { return testing::FrameFits(session, target); }, 10000))
+      << testing::DescribeFrame(session, target);
+  const std::vector<HWND> strips = testing::StripsInPlace(session, target);
+  ASSERT_EQ(strips.size(), 4u);
+  for (HWND strip : {strips[glass::kLeftStrip], strips[glass::kBottomStrip]}) {
+    const RECT r = testing::WindowRect(strip);
+    SetWindowPos(strip, nullptr, r.left - 41, r.top + 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ASSERT_FALSE(testing::FrameFits(session, target));
+
+  ASSERT_TRUE(ChooseFromTrayMenu(session, 'f'));
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::FrameFits(session, target); }, 10000))
+      << testing::DescribeFrame(session, target);
   EXPECT_TRUE(session.Quit(8000));
 }
 

@@ -76,6 +76,13 @@ class FrameMouseTest : public ::testing::Test {
   static void SetUpTestSuite() {
     testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/true, /*lighting=*/false);
     session_ = new ClarivexSession(testing::InstalledProgramFolder());
+    // The welcome notice opens in the middle of the screen with a frame of
+    // its own, over or under the test's window as activations fall: a press
+    // meant for the window's frame could land on the notice's frame.
+    if (HWND welcome = FindWindowA(nullptr, "Welcome")) {
+      PostMessageA(welcome, WM_CLOSE, 0, 0);
+      testing::PumpUntil([] { return FindWindowA(nullptr, "Welcome") == nullptr; }, 5000);
+    }
   }
   static void TearDownTestSuite() {
     delete session_;
@@ -692,14 +699,17 @@ TEST_F(FrameMouseTest, ADragFromACornerResizesBothWays) {
     Button(Press::LeftDown);
     DragPath(from, POINT{from.x + dx, from.y + dy});
     Button(Press::LeftUp);
-    // The last moves of the drag may still be on their way to Clarivex.
-    RECT after{};
+    // The last moves reach the window some time after the release on a busy
+    // machine: the result is read once it has landed (or the time is up).
+    const RECT expected{c.fromRight ? t.left : t.left - 40, c.fromBottom ? t.top : t.top - 30,
+                        c.fromRight ? t.right + 40 : t.right, c.fromBottom ? t.bottom + 30 : t.bottom};
     testing::PumpUntil(
         [&] {
-          after = testing::WindowRect(target_);
-          return after.right - after.left == 300 + 40 && after.bottom - after.top == 200 + 30;
+          const RECT r = testing::WindowRect(target_);
+          return EqualRect(&r, &expected) != FALSE;
         },
-        3000);
+        6000);
+    const RECT after = testing::WindowRect(target_);
     EXPECT_EQ(after.right - after.left, 300 + 40) << c.what << ": the width";
     EXPECT_EQ(after.bottom - after.top, 200 + 30) << c.what << ": the height";
     EXPECT_EQ(c.fromRight ? after.left : after.right, c.fromRight ? t.left : t.right) << c.what << ": the other side";
