@@ -59,8 +59,9 @@ wine_prefix_at_dpi() {
     [[ -f "$WINEPREFIX/system.reg" ]] || fresh=1
     mkdir -p "$WINEPREFIX"
     # The servers outlive the function: they must not hold the caller's
-    # output open (a ctest fixture would wait for it forever).
-    wineserver -p </dev/null >/dev/null 2>&1
+    # output open (a ctest fixture would wait for it forever). One may be
+    # running already (the caller's session).
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
     ((fresh)) && wine_session_settle_prefix
     /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
