@@ -125,11 +125,13 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
   if (!control || !GetPropA(control, clarivex::kHookSetProperty)) return;
-  // A look at the thread's input without waiting: under Wine this sends
-  // the window's own X requests (its raise, its new place) to the display
-  // before the main program restacks its frame there, as a report that
-  // waits would. Elsewhere it only costs the look.
-  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+  // A look at the thread's input without waiting: under Wine this sends the
+  // window's own requests to the X display (its raise) before the main
+  // program restacks the frame there, as a report that waited would. Only
+  // where the frame may be restacked: for a move it would hand the display
+  // the program's painting ahead of the frame's moves. Elsewhere it only
+  // costs the look.
+  if (clarivex::MayRestackFrame(event)) MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
   SendNotifyMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
 }
 
