@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/exclusions.h"
+#include "common/look_settings.h"
 
 namespace clarivex {
 
@@ -52,6 +53,18 @@ enum class ConfigKey {
   // know these keys skip the lines.
   ExcludeProgram,
   ExcludeClass,
+  // The frames' look and caption actions (common/look_settings.h). A bad or
+  // out-of-range value gives that setting's default.
+  TintColor,
+  TintStrength,
+  TintFollowSystem,
+  InactivePale,
+  KeepOnTopButton,
+  RollUpButton,
+  WheelOpacity,
+  // One entry per program or window class with a look of its own.
+  ProgramLook,
+  ClassLook,
 };
 
 // The key exactly as it is spelled in the file, "$" included.
@@ -91,6 +104,8 @@ struct ConfigOverrides {
   std::optional<std::string> titlebarFontName;
   std::optional<int> titlebarFontSize;  // as written: SaneTitlebarFontSize before use
   Exclusions exclusions;                // every entry, in file order, each name once
+  LookSettings look;                    // defaults where the file sets nothing
+  std::vector<ProgramLook> programLooks;  // in file order, one per name and kind
 
   void Apply(ConfigKey key, std::string_view value);
 };
@@ -107,6 +122,8 @@ struct ConfigSettings {
   std::string titlebarFontName = "Tahoma";
   int titlebarFontSize = 12;  // points
   Exclusions exclusions;      // written after the five entries, when there are any
+  LookSettings look;
+  std::vector<ProgramLook> programLooks;
 };
 
 // The seven lines of the file, then one line per exclusion, each ended by

@@ -2,6 +2,7 @@
 // the first column, entries split the way strtok splits them.
 #include <climits>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "common/config_file.h"
@@ -11,13 +12,18 @@ namespace {
 
 constexpr std::string_view kKeyNames[] = {
     "$blur_enabled", "$lighting_enabled", "$lighting_num", "$titlebar_font_name",
-    "$titlebar_font_size", "$exclude_program", "$exclude_class",
+    "$titlebar_font_size", "$exclude_program", "$exclude_class", "$tint_color", "$tint_strength",
+    "$tint_follow_system", "$inactive_pale", "$button_keep_on_top", "$button_roll_up", "$wheel_opacity",
+    "$program_look", "$class_look",
 };
 constexpr ConfigKey kKeys[] = {
     ConfigKey::BlurEnabled, ConfigKey::LightingEnabled, ConfigKey::LightingNumber,
     ConfigKey::TitlebarFontName, ConfigKey::TitlebarFontSize, ConfigKey::ExcludeProgram,
-    ConfigKey::ExcludeClass,
+    ConfigKey::ExcludeClass, ConfigKey::TintColor, ConfigKey::TintStrength, ConfigKey::TintFollowSystem,
+    ConfigKey::InactivePale, ConfigKey::KeepOnTopButton, ConfigKey::RollUpButton, ConfigKey::WheelOpacity,
+    ConfigKey::ProgramLook, ConfigKey::ClassLook,
 };
+static_assert(std::size(kKeyNames) == std::size(kKeys), "every key has its spelling");
 
 enum class LineStatus { Line, End, TooLong };
 
@@ -140,6 +146,20 @@ void ConfigOverrides::Apply(ConfigKey key, std::string_view value) {
     case ConfigKey::TitlebarFontSize: titlebarFontSize = ParseDecimalPrefix(value); break;
     case ConfigKey::ExcludeProgram: AddExclusion(exclusions.programs, value); break;
     case ConfigKey::ExcludeClass: AddExclusion(exclusions.classes, value); break;
+    case ConfigKey::TintColor: look.tintColor = ParseRgbColor(value).value_or(kDefaultTintColor); break;
+    case ConfigKey::TintStrength:
+      look.tintStrength = LookPercent(value, 0, kMaxTintStrength, kDefaultTintStrength);
+      break;
+    case ConfigKey::TintFollowSystem: look.tintFollowsSystem = LookSwitch(value, false); break;
+    case ConfigKey::InactivePale: look.paleInactive = LookSwitch(value, true); break;
+    case ConfigKey::KeepOnTopButton: look.keepOnTopButton = LookSwitch(value, false); break;
+    case ConfigKey::RollUpButton: look.rollUpButton = LookSwitch(value, false); break;
+    case ConfigKey::WheelOpacity: look.wheelOpacity = LookSwitch(value, false); break;
+    case ConfigKey::ProgramLook:
+    case ConfigKey::ClassLook:
+      if (std::optional<ProgramLook> rule = ParseProgramLook(value, key == ConfigKey::ClassLook))
+        SetProgramLook(programLooks, std::move(*rule));
+      break;
   }
 }
 

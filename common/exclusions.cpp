@@ -8,15 +8,8 @@
 namespace clarivex {
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualIgnoringCase(n, name); });
+  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameNameIgnoringCase(n, name); });
 }
 
 // Programs that are part of the desktop itself or our own.
@@ -32,14 +25,20 @@ constexpr std::string_view kShellWindowClasses[] = {
 };
 
 template <std::size_t N>
-bool AnyEqualIgnoringCase(const std::string_view (&names)[N], std::string_view name) {
-  return std::any_of(std::begin(names), std::end(names), [&](std::string_view n) { return EqualIgnoringCase(n, name); });
+bool AnySameNameIgnoringCase(const std::string_view (&names)[N], std::string_view name) {
+  return std::any_of(std::begin(names), std::end(names), [&](std::string_view n) { return SameNameIgnoringCase(n, name); });
 }
 
 // The longest key an exclusion line has, with its "=" and ";".
 constexpr std::size_t kLongestEntryOverhead = sizeof("$exclude_program=;") - 1;
 
 }  // namespace
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 std::string_view ProgramFileName(std::string_view modulePath) {
   const std::size_t slash = modulePath.find_last_of("\\/");
@@ -54,8 +53,8 @@ bool IsExcluded(const Exclusions& exclusions, std::string_view modulePath, std::
 
 bool MayOfferExclusion(std::string_view modulePath, std::string_view className) {
   const std::string_view program = ProgramFileName(modulePath);
-  return !program.empty() && !AnyEqualIgnoringCase(kNeverOfferedPrograms, program) &&
-         !AnyEqualIgnoringCase(kShellWindowClasses, className);
+  return !program.empty() && !AnySameNameIgnoringCase(kNeverOfferedPrograms, program) &&
+         !AnySameNameIgnoringCase(kShellWindowClasses, className);
 }
 
 bool IsStorableExclusionName(std::string_view name) {

@@ -18,6 +18,10 @@ struct Exclusions {
 // The file name of a module path, after its last "\" or "/".
 std::string_view ProgramFileName(std::string_view modulePath);
 
+// Whether two file or class names are the same, ignoring ASCII case as
+// Windows does.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // Whether a window of this program (its module path) and window class is
 // excluded. Both comparisons ignore ASCII case, as Windows does for file and
 // class names.

@@ -33,14 +33,24 @@ struct CaptionPlace {
   int clearFromRow = 0;
 };
 
+// Where the caption skin's glass lies in the caption strip: its first row,
+// and how far the strip reaches past it on the left and on the right. The
+// 96-dpi sheet's unless a skin set of another density is drawn.
+struct CaptionGlassInsets {
+  int top = kCaptionGlassTop;
+  int left = kCaptionGlassLeft;
+  int right = kCaptionGlassRight;
+};
+
 // The caption strip's place for a target rectangle. Normally the usual one
 // (StripPlacement with the caption quadruple q). When the glass would start
 // above the work area, the strip moves down so that the glass starts at its
 // top edge; when the target spans the work area's width, the strip is also
 // narrowed so that the glass ends at its sides and the buttons stay inside.
-// clipHeight: the rows of the target's top that its region cuts away.
+// clipHeight: the rows of the target's top that its region cuts away;
+// glass: the drawn skin's glass edges, which are what meets the work area.
 CaptionPlace PlaceCaptionStrip(const ScreenRect& target, const std::array<int, 4>& q, const ScreenRect& workArea,
-                               int clipHeight);
+                               int clipHeight, const CaptionGlassInsets& glass = {});
 
 // Makes the rows of a pinned caption strip from `fromRow` down transparent,
 // except inside the enabled buttons' rectangles (their left edges from the

@@ -9,7 +9,6 @@
 #include "common/event_mapping.h"
 #include "common/protocol.h"
 #include "common/skin_sets.h"
-#include "glass/caption_density.h"
 #include "glass/display_density.h"
 #include "glass/target_region.h"
 #include "glass/vitrio_glass.h"
@@ -49,9 +48,10 @@ glass::CaptionPlace VitrioGlass::CaptionPlaceNow() const {
   std::vector<glass::Monitor> monitors;
   EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
   const glass::ScreenRect target{TargetRect.left, TargetRect.top, TargetRect.right, TargetRect.bottom};
-  return glass::PlaceCaptionStripAt(
+  return glass::PlaceCaptionStrip(
       target, StripLayout[glass::kCaptionStrip], glass::WorkAreaFor(target, monitors),
-      CaptionClipHeight(SystemMetricAtDpi(SM_CYCAPTION, TargetDpi), SystemMetricAtDpi(SM_CXEDGE, TargetDpi)), Geometry);
+      CaptionClipHeight(SystemMetricAtDpi(SM_CYCAPTION, TargetDpi), SystemMetricAtDpi(SM_CXEDGE, TargetDpi)),
+      glass::CaptionGlassInsets{Geometry.glassTop, Geometry.glassLeft, Geometry.shadowRight});
 }
 
 bool VitrioGlass::UseDensity(int dpi) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "common/look_settings.h"
 #include "common/win_handles.h"
 #include "forms/bitmap.h"
 #include "forms/custom_panel.h"
@@ -54,6 +55,11 @@ class VitrioGlass {
   // Binds the frame to its target: the target's window menu, the windows'
   // non-activating styles, the title. Once, before anything else.
   void Attach(HWND target);
+
+  // What the settings and the target's program give this frame: its tint,
+  // glass opacity, blur and extra buttons. Set before Attach.
+  void SetLook(const FrameLook& look) { Look = look; }
+  const FrameLook& CurrentLook() const { return Look; }
 
   HWND TargetWindow() const { return Target; }
   // Where the frame last found its target.
@@ -221,6 +227,7 @@ class VitrioGlass {
   std::unique_ptr<MyVitrioPanel> Backdrops[glass::kStripCount];
   std::unique_ptr<MyVitrioPanel> GlowPanel;
   RECT TargetRect{};
+  FrameLook Look;
   // The target's window menu: it belongs to the target, so the frame only
   // borrows it.
   HMENU WindowMenu = nullptr;

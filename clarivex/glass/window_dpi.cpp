@@ -22,11 +22,11 @@ std::int64_t GapSquared(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-int MonitorOfWindow(const ScreenRect& window, const std::vector<MonitorDensity>& monitors) {
+int MonitorHoldingMost(const ScreenRect& window, const std::vector<ScreenRect>& monitorBounds) {
   int best = -1;
   std::int64_t bestOverlap = 0;
-  for (std::size_t i = 0; i < monitors.size(); ++i) {
-    const std::int64_t o = OverlapArea(window, monitors[i].bounds);
+  for (std::size_t i = 0; i < monitorBounds.size(); ++i) {
+    const std::int64_t o = OverlapArea(window, monitorBounds[i]);
     if (o > bestOverlap) {
       bestOverlap = o;
       best = static_cast<int>(i);
@@ -34,14 +34,21 @@ int MonitorOfWindow(const ScreenRect& window, const std::vector<MonitorDensity>&
   }
   if (best >= 0) return best;
   std::int64_t bestGap = 0;
-  for (std::size_t i = 0; i < monitors.size(); ++i) {
-    const std::int64_t gap = GapSquared(window, monitors[i].bounds);
+  for (std::size_t i = 0; i < monitorBounds.size(); ++i) {
+    const std::int64_t gap = GapSquared(window, monitorBounds[i]);
     if (best < 0 || gap < bestGap) {
       bestGap = gap;
       best = static_cast<int>(i);
     }
   }
   return best;
+}
+
+int MonitorOfWindow(const ScreenRect& window, const std::vector<MonitorDensity>& monitors) {
+  std::vector<ScreenRect> bounds;
+  bounds.reserve(monitors.size());
+  for (const MonitorDensity& m : monitors) bounds.push_back(m.bounds);
+  return MonitorHoldingMost(window, bounds);
 }
 
 int WindowDpi(const ScreenRect& window, const std::vector<MonitorDensity>& monitors, int systemDpi,

@@ -15,8 +15,10 @@ struct MonitorDensity {
   int dpi = 0;  // 0: the system could not say
 };
 
-// The index of the monitor the window lies on most, or nearest to; -1
-// without monitors.
+// The index of the monitor (by its bounds) the window lies on most, or
+// nearest to; -1 without monitors. The work-area rule for captions chooses
+// by it too.
+int MonitorHoldingMost(const ScreenRect& window, const std::vector<ScreenRect>& monitorBounds);
 int MonitorOfWindow(const ScreenRect& window, const std::vector<MonitorDensity>& monitors);
 
 // The dots per inch of a window: the system's, unless the system knows each

@@ -58,6 +58,8 @@ void TVitrio4XP::ReadConfiguration() {
   if (read.lightingEnabled) Engine->Cache->LightingEnabled = ConfigSwitchOn(*read.lightingEnabled);
   if (read.lightingNumber) Engine->Cache->LightingNumber = *read.lightingNumber;
   Engine->Excluded = read.exclusions;
+  Engine->Look = read.look;
+  Engine->ProgramLooks = read.programLooks;
   Engine->Cache->CacheFolder = ProgramDataFolders().cacheFolder;
   ProgressBar1->SetPosition(40);
   RunConverter();

@@ -40,6 +40,7 @@ bool ClarivexWM::IsTracked(HWND target) const { return FindFrame(target) != null
 VitrioGlass* ClarivexWM::CreateFrame(HWND target) {
   if (IsTracked(target)) return nullptr;
   auto frame = std::make_unique<VitrioGlass>(&Resources);
+  frame->SetLook(LookFor(target));
   frame->Attach(target);
   Frames.push_back(std::move(frame));
   return Frames.back().get();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/exclusions.h"
+#include "common/look_settings.h"
 #include "forms/timer.h"
 #include "forms/win_control.h"
 #include "glass/frame_resources.h"
@@ -49,6 +50,12 @@ class ClarivexWM {
   void RetireExcludedFrames();
   Exclusions Excluded;
   bool Paused = false;
+
+  // How frames look: the settings and the looks of single programs, and
+  // what they give a window's frame.
+  LookSettings Look;
+  std::vector<ProgramLook> ProgramLooks;
+  FrameLook LookFor(HWND target) const;
 
   // Skin bitmaps: loads the eight skin files that the converter wrote (the
   // start runs it just before).

@@ -52,9 +52,9 @@ ConfigOverrides RoundTrip(const ConfigSettings& settings) {
 TEST(RoundTrip, ReadingWhatWasWrittenGivesTheSettingsBack) {
   const ConfigSettings cases[] = {
       {},
-      {false, false, 0, "Verdana", 9, {}},
-      {true, false, 1, " Lucida Console ", 72, {}},
-      {false, true, -1, "#hash", -3, {}},
+      {false, false, 0, "Verdana", 9, {}, {}, {}},
+      {true, false, 1, " Lucida Console ", 72, {}, {}, {}},
+      {false, true, -1, "#hash", -3, {}, {}, {}},
   };
   for (const ConfigSettings& settings : cases) {
     const ConfigOverrides read = RoundTrip(settings);

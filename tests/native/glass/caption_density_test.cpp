@@ -1,12 +1,15 @@
 // A caption pinned into the work area at another density: that density's
 // glass edges lie against the work area's top and sides; at 96 dpi the
 // place is exactly the 96-dpi rule's.
-#include "glass/caption_density.h"
+#include "glass/caption_placement.h"
+#include "glass/frame_scale.h"
 
 #include <gtest/gtest.h>
 
 namespace clarivex::glass {
 namespace {
+
+CaptionGlassInsets GlassOf(const FrameGeometry& g) { return {g.glassTop, g.glassLeft, g.shadowRight}; }
 
 constexpr ScreenRect kWork{0, 0, 1024, 738};        // task bar at the bottom
 constexpr ScreenRect kWorkBelowBar{0, 30, 1024, 768};  // task bar at the top
@@ -18,7 +21,7 @@ TEST(CaptionDensity, At96DpiThePlaceIsTheRulesOwn) {
   for (const ScreenRect& t : targets) {
     for (const ScreenRect& work : {kWork, kWorkBelowBar, ScreenRect{}}) {
       const CaptionPlace want = PlaceCaptionStrip(t, q, work, 22);
-      const CaptionPlace got = PlaceCaptionStripAt(t, q, work, 22, g);
+      const CaptionPlace got = PlaceCaptionStrip(t, q, work, 22, GlassOf(g));
       EXPECT_TRUE(got.strip == want.strip && got.pinned == want.pinned && got.clearFromRow == want.clearFromRow)
           << t.left << "," << t.top << " in a work area from row " << work.top;
     }
@@ -44,7 +47,7 @@ TEST(CaptionDensity, At144DpiTheGlassMeetsTheWorkAreasEdges) {
       {"maximised below a task bar at the top", {-5, 25, 1029, 773}, kWorkBelowBar, {-12, 12, 1063, 62}, true, 45},
   };
   for (const Case& k : cases) {
-    const CaptionPlace place = PlaceCaptionStripAt(k.target, q, k.work, clip, g);
+    const CaptionPlace place = PlaceCaptionStrip(k.target, q, k.work, clip, GlassOf(g));
     EXPECT_TRUE(place.strip == k.strip) << k.what << ": " << place.strip.left << ", " << place.strip.top << ", "
                                         << place.strip.width << " x " << place.strip.height;
     EXPECT_EQ(place.pinned, k.pinned) << k.what;
