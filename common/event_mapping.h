@@ -60,8 +60,9 @@ constexpr EventCode MapMessageToEvent(unsigned message, std::uintptr_t wParam,
 
 // Whether the main program may restack the window's frame on the display
 // for the event (adopt, activate, show, maximise, restore, retire), rather
-// than only follow its place or redraw its title. Before such a report the
-// reporting thread's own requests to the display go out first.
+// than only follow its place or redraw its title. Such reports are few (a
+// click, a show) and wait until the frame has been restacked; the others
+// never wait.
 constexpr bool MayRestackFrame(EventCode event) {
   switch (event) {
     case EV_NONE:

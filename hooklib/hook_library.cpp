@@ -115,24 +115,33 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
   }
 }
 
-// Reports an event without waiting for the main program: the report is
-// queued to the control window as a sent message, which its thread handles
-// ahead of its posted ones and even while it waits in a send of its own, in
-// the order this thread made them; the main program reads the window's state
-// as it is when it gets to the report. So no program on the desktop waits on
-// a busy, stopped or hung main program, and the target's thread is free to
-// take the region request that the report may lead to.
+// Reports an event. Moves, sizes, paints and titles, which a program makes
+// many of (an animated or dragged window, a ticking title), are queued to
+// the control window as sent messages without waiting: its thread handles
+// them ahead of its posted ones and even while it waits in a send of its
+// own, in the order this thread made them, and reads the window's state as
+// it is when it gets to them. The few events that may restack the frame
+// (adopt, activate, show, maximise, restore, retire) wait until the frame
+// has been restacked, at most the cross-process timeout: under Wine the
+// window's own raise reaches the X display only once its thread waits, and
+// a frame restacked before it would end under the window's neighbours. A
+// report that times out is posted, so that a main program that was merely
+// busy still learns of it.
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
   if (!control || !GetPropA(control, clarivex::kHookSetProperty)) return;
-  // A look at the thread's input without waiting: under Wine this sends the
-  // window's own requests to the X display (its raise) before the main
-  // program restacks the frame there, as a report that waited would. Only
-  // where the frame may be restacked: for a move it would hand the display
-  // the program's painting ahead of the frame's moves. Elsewhere it only
-  // costs the look.
-  if (clarivex::MayRestackFrame(event)) MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
-  SendNotifyMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
+  const WPARAM reported = reinterpret_cast<WPARAM>(window);
+  if (!clarivex::MayRestackFrame(event)) {
+    SendNotifyMessageA(control, clarivex::WM_FRAME_EVENT, reported, event);
+    return;
+  }
+  DWORD_PTR ignored = 0;
+  const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reported, event,
+                                            SMTO_NORMAL | SMTO_ABORTIFHUNG, clarivex::kCrossProcessSendTimeoutMs,
+                                            &ignored) != 0;
+  // Not for a control window that has just gone: the next report looks the
+  // new one up.
+  if (!answered && IsWindow(control)) PostMessageA(control, clarivex::WM_FRAME_EVENT, reported, event);
 }
 
 // The message this thread's hook is working on. Under Wine a main program

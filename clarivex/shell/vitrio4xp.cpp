@@ -1,6 +1,7 @@
 #include "shell/vitrio4xp.h"
 
 #include "common/build_number.h"
+#include "common/event_mapping.h"
 #include "common/protocol.h"
 #include "forms/application.h"
 #include "glass/pointer_watcher.h"
@@ -127,13 +128,15 @@ void TVitrio4XP::ScheduleLateWork() {
 }
 
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
-  // The hook queues its reports without waiting for them. Whoever still
-  // sends one and waits (a copy of an older hook library that a program
-  // keeps loaded) is answered before any frame work, so that no program
-  // waits while frames are placed and painted. The answer is 0 whatever
+  // The hook queues most reports without waiting for them. A report that is
+  // sent and waited for is answered before any frame work, so that no
+  // program waits while frames are placed and painted, except where the
+  // frame may be restacked: that report waits until the frame lies under
+  // its window again (see the hook's Report). The answer is 0 whatever
   // happens.
   const DWORD delivery = InSendMessageEx(nullptr);
-  if ((delivery & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND) ReplyMessage(0);
+  const bool waitsForRestack = MayRestackFrame(static_cast<EventCode>(message.LParam));
+  if ((delivery & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND && !waitsForRestack) ReplyMessage(0);
   // Once the quit sequence has begun, every frame is about to go: events
   // change nothing any more.
   if (!Engine || EndingAbnormally() || Engine->Stopping) return;
