@@ -26,6 +26,7 @@ bool TPopupMenu::Popup(int x, int y, HWND owner) {
   const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x,
                                                      y, 0, owner, nullptr));
   PostMessageA(owner, WM_NULL, 0, 0);
+  if (OnClose) OnClose();
   if (chosen <= 0 || static_cast<std::size_t>(chosen) > Items.size()) return false;
   // A copy: the handler may rebuild the items.
   const std::function<void()> handler = Items[static_cast<std::size_t>(chosen) - 1].OnClick;

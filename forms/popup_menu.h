@@ -21,6 +21,9 @@ struct TMenuItem {
 class TPopupMenu {
  public:
   std::vector<TMenuItem> Items;
+  // Runs as soon as the menu has closed, before the chosen item's handler:
+  // the owner took the foreground to show the menu and may give it back.
+  std::function<void()> OnClose;
 
   // Shows the menu at a screen point and runs the chosen item's handler
   // after the menu has closed; false when nothing was chosen.

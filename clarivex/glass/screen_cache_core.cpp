@@ -196,11 +196,26 @@ void ScreenCacheCore::StoreCell(int column, int row, ScreenSource& screen) {
   screen.GiveWay();
   // Only the on-screen part of the cell is stored; the margin only fed the
   // blur near the cell's edges.
-  CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin, CellWidth,
-             CellHeight);
+  if (stored_[cell] && !skipped_.empty()) {
+    StoreOutsideSkipped(block, x, y, onScreenWidth);
+  } else {
+    CopyPixels(SubView(cache_, 0, 0, ScreenWidth, ScreenHeight), x, y, block, Margin, Margin, CellWidth,
+               CellHeight);
+  }
   stored_[cell] = true;
   rewrites_[cell] = ++rewriteCount_;
   screen.GiveWay();
+}
+
+void ScreenCacheCore::StoreOutsideSkipped(const PixelView& block, int x, int y, int onScreenWidth) {
+  for (int r = 0; r < CellHeight && y + r < ScreenHeight; ++r) {
+    MaskSkipped(x, y + r, onScreenWidth);
+    const std::uint32_t* from = RowWords(block, Margin + r) + Margin;
+    std::uint32_t* to = RowWords(cache_, y + r) + x;
+    for (int i = 0; i < onScreenWidth; ++i) {
+      if (!skippedMask_[static_cast<std::size_t>(i)]) to[i] = from[i];
+    }
+  }
 }
 
 std::uint32_t ScreenCacheCore::RowSum(const std::uint32_t* words, int x, int y, int width) {

@@ -79,8 +79,12 @@ class ScreenCacheCore {
   };
   // Areas whose pixels the change checks leave out until the next call: for
   // a screen whose capture shows our own glass instead of what lies behind
-  // it, so that our own drawing does not count as a change. The capture and
-  // the blur are the same either way.
+  // it, so that our own drawing does not count as a change. A cell stored
+  // before also keeps its cache pixels there when it is captured again: the
+  // capture shows our glass or a window passing over it, never what lies
+  // behind, and storing that left blocks of the passing window in the glass
+  // once it had gone, and fed our glass back into itself. A cell stored
+  // for the first time takes the capture whole.
   void SkipInChecks(const std::vector<Area>& areas) { skipped_ = areas; }
   bool LightingEnabled = false;
   int LightingNumber = 0;
@@ -167,6 +171,8 @@ class ScreenCacheCore {
   // CheckedThisPass chooses) against one probe read.
   void CheckRun(int row, int first, int last, bool chosenOnly, bool probeDue, ScreenSource& screen);
   void StoreCell(int column, int row, ScreenSource& screen);
+  // Stores the blurred block's cell into the cache except in skipped areas.
+  void StoreOutsideSkipped(const PixelView& block, int x, int y, int onScreenWidth);
   // The rows a probe from ProbeRow samples.
   int BandRows() const { return ProbeBand < CellHeight - ProbeRow ? ProbeBand : CellHeight - ProbeRow; }
   void AdvanceProbeRow() { ProbeRow = ProbeRow + BandRows() >= CellHeight ? 0 : ProbeRow + BandRows(); }

@@ -8,11 +8,12 @@
 // pass, 200 passes out of 200, with nothing on screen changing.
 //
 // Under Wine only, the change checks therefore leave out the areas of this
-// program's visible glass windows (ScreenCacheCore::SkipInChecks). Nothing is
-// lost: what lies behind our glass cannot be seen in a Wine capture anyway,
-// and changes around the glass are still found. The capture and the blur stay
-// as they are. This can go when a Wine capture of the desktop no longer shows
-// this process's layered windows.
+// program's visible glass windows (ScreenCacheCore::SkipInChecks), and a cell
+// captured again keeps the cache it had there: what lies behind our glass
+// cannot be seen in a Wine capture anyway, and what the capture shows there
+// (our glass, or another window passing over it) must not stay in the glass.
+// Changes around the glass are still found. This can go when a Wine capture
+// of the desktop no longer shows this process's layered windows.
 #pragma once
 
 #include <windows.h>

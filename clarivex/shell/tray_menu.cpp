@@ -10,6 +10,7 @@
 #include "common/program_folder.h"
 #include "forms/popup_menu.h"
 #include "glass/vitrio_glass.h"
+#include "glass/wine_focus.h"
 #include "shell/settings_restart.h"
 #include "shell/vitrio4xp.h"
 #include "tracking/engine.h"
@@ -25,7 +26,24 @@ bool OfferableForExclusion(HWND window) {
   return MayOfferExclusion(WindowProgramPath(window), className);
 }
 
+// A window the user works in: shown, not minimised, one that can be
+// activated, and neither the shell's nor one of our programs'.
+bool IsUsersWindow(HWND window) {
+  if (!window || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(window)) return false;
+  if (GetWindowLongPtrA(window, GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) return false;
+  return OfferableForExclusion(window);
+}
+
 }  // namespace
+
+HWND TVitrio4XP::UsersWindow() const {
+  HWND foreground = GetForegroundWindow();
+  if (IsUsersWindow(foreground)) return foreground;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsUsersWindow(w)) return w;
+  }
+  return nullptr;
+}
 
 HWND TVitrio4XP::ActiveDecoratedWindow() const {
   if (!Engine) return nullptr;
@@ -64,6 +82,14 @@ void TVitrio4XP::TrayIcon1ContextMenu() {
   menu.Items.push_back(autostart);
   menu.Items.push_back({});
   menu.Items.push_back({"&Quit", [this] { ShutDown(); }});
+  // The menu takes the foreground to our hidden window; once it closes, the
+  // window the user was in gets it back, keyboard included, as after a menu
+  // of its own. A command that opens a window of ours takes it from there.
+  HWND usersWindow = UsersWindow();
+  menu.OnClose = [this, usersWindow] {
+    if (GetForegroundWindow() == Handle() && usersWindow && IsWindowVisible(usersWindow) && !IsIconic(usersWindow))
+      HandForegroundTo(usersWindow);
+  };
   POINT at{};
   GetCursorPos(&at);
   menu.Popup(at.x, at.y, Handle());

@@ -57,6 +57,10 @@ class TVitrio4XP : public forms::TForm {
   // The decorated window the user was last in whose application the menu may
   // exclude (never the shell's nor ours), or null.
   HWND ActiveDecoratedWindow() const;
+  // The window the user is working in: the foreground window unless that is
+  // ours or the shell's (a click on the tray icon may make the tray the
+  // foreground window), else the highest such window in z-order.
+  HWND UsersWindow() const;
   // The desktop changed under the frames (a broadcast that
   // DesktopChangeRefitsFrames names): every frame is fitted anew once the
   // broadcast has been answered and no engine work is under way.

@@ -638,6 +638,48 @@ TEST(ScreenCacheCore, ChecksCanLeaveAreasOut) {
   }
 }
 
+// Where the capture shows our own glass, a cell captured again keeps what it
+// stored there before: the capture shows the glass itself or a window
+// passing over it, and storing that left the passing window in the glass
+// after it had gone. A cell stored for the first time takes the capture
+// whole, and every pixel outside the areas is stored anew.
+TEST(ScreenCacheCore, ARecaptureKeepsTheCacheUnderSkippedAreas) {
+  const ScreenCacheCore::Area glass{200, 230, 220, 270};  // in cell (2, 2)
+  ScreenCacheCore cache(1024, 768);
+  ScreenCacheCore unskipped(1024, 768);
+  cache.SkipInChecks({glass});
+  FakeScreen screen(1024, 768, 37);
+  const auto pass = [&](ScreenCacheCore& c) {
+    screen.captures.clear();
+    c.NextRound();
+    c.MarkRegion(200, 200, 280, 280);
+    c.RecomputeMarked(screen);
+    c.NextRound();
+    return screen.BlockCaptures();
+  };
+  ASSERT_EQ(pass(cache), 1);
+  ASSERT_EQ(pass(unskipped), 1);
+  const auto pixelsOf = [](const ScreenCacheCore& c, int x1, int y1, int x2, int y2) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) pixels.push_back(RowWords(c.CacheView(), y)[x]);
+    return pixels;
+  };
+  EXPECT_EQ(pixelsOf(cache, glass.x1, glass.y1, glass.x2, glass.y2),
+            pixelsOf(unskipped, glass.x1, glass.y1, glass.x2, glass.y2))
+      << "a first capture is stored whole";
+  const auto before = pixelsOf(cache, glass.x1, glass.y1, glass.x2, glass.y2);
+  const std::uint32_t besideBefore = RowWords(cache.CacheView(), 250)[260];
+  // A window passes over the glass and beyond it, and goes.
+  for (int y = 220; y <= 280; ++y)
+    for (int x = 190; x <= 275; ++x) screen.image.At(x, y) = 0xFF3060C0u;
+  int stores = 0;
+  for (int i = 0; i < 96 && stores == 0; ++i) stores += pass(cache);
+  ASSERT_EQ(stores, 1) << "the change beside the glass was not noticed";
+  EXPECT_EQ(pixelsOf(cache, glass.x1, glass.y1, glass.x2, glass.y2), before) << "the passing window entered the glass";
+  EXPECT_NE(RowWords(cache.CacheView(), 250)[260], besideBefore) << "beside the glass the cache kept an old picture";
+}
+
 // The cache covers every monitor: its grid and image start at the virtual
 // screen's top-left corner, which lies at negative coordinates when a
 // monitor is left of or above the primary one, while marks, reads and

@@ -161,6 +161,48 @@ TEST_F(TrayMenuTest, ExcludingTheActiveApplicationGivesItsWindowItsCaptionBackFo
   EXPECT_TRUE(session.Quit(8000));
 }
 
+// A command of the tray menu leaves the keyboard with the window the user
+// was typing in, as a menu of that window would: the menu needs the
+// foreground for our hidden window while it is open, and without giving it
+// back keys went nowhere until the user clicked a window.
+TEST_F(TrayMenuTest, ATrayMenuCommandGivesTheKeyboardBackToTheWindowTheUserWasIn) {
+  auto typing = std::make_unique<ChildProcess>("\"" + testing::ProgramPath("puppet.exe") +
+                                               "\" --edit --title Typing --rect 300 200 420 260");
+  HWND target = PuppetWindow(*typing, "Typing");
+  ASSERT_NE(target, nullptr);
+  const auto hasTheKeyboard = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetForegroundWindow() == target &&
+           GetGUIThreadInfo(GetWindowThreadProcessId(target, nullptr), &info) &&
+           info.hwndFocus == FindWindowExA(target, nullptr, "EDIT", nullptr);
+  };
+  ClarivexSession session(folder_);
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(testing::PumpUntil([&] { return Clipped(target); }, 8000));
+  // The user clicks into the window to type, and again should the first
+  // click not give it the keyboard (under Wine a program just started may
+  // ask the X display for the focus with too early a time: wine_focus.h).
+  const RECT client = testing::ClientRectOnScreen(target);
+  const std::string intoTheWindow =
+      "mousemove " + std::to_string(client.left + 60) + " " + std::to_string(client.top + 60) + " click 1";
+  for (int click = 0; click < 3 && !hasTheKeyboard(); ++click) {
+    ASSERT_TRUE(testing::RunXdotool(intoTheWindow));
+    testing::PumpUntil(hasTheKeyboard, 2000);
+  }
+  ASSERT_TRUE(hasTheKeyboard()) << "the clicks left the keyboard with " << testing::ClassName(GetForegroundWindow());
+  struct Command {
+    const char* what;
+    char mnemonic;
+  };
+  for (const Command& command : {Command{"Pause", 'p'}, Command{"Resume", 'r'}, Command{"Refresh", 'f'}}) {
+    ASSERT_TRUE(ChooseFromTrayMenu(session, command.mnemonic)) << command.what;
+    EXPECT_TRUE(testing::PumpUntil(hasTheKeyboard, 5000)) << "after " << command.what << " the keyboard stayed with "
+                                                         << testing::ClassName(GetForegroundWindow());
+  }
+  EXPECT_TRUE(session.Quit(8000));
+}
+
 // A window of the shell that Clarivex decorates: Wine's tray, a captioned
 // window of explorer.exe, is too small to be decorated at 96 dots per inch
 // but not at 150 %. Here a puppet runs as explorer.exe from a folder of its
