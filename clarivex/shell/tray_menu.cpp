@@ -1,6 +1,7 @@
 // The tray icon's right-click menu: the settings, pausing, fitting every
 // frame anew, keeping the active application undecorated, starting with
 // Windows, and quitting.
+#include <functional>
 #include <string>
 
 #include "common/autostart.h"
@@ -34,28 +35,26 @@ bool IsUsersWindow(HWND window) {
   return OfferableForExclusion(window);
 }
 
-}  // namespace
-
-HWND TVitrio4XP::UsersWindow() const {
+// The foreground window when it fits, else the highest window in z-order
+// that fits: a click on the tray icon may have made the taskbar or the tray
+// the foreground window.
+HWND ForegroundOrHighest(const std::function<bool(HWND)>& fits) {
   HWND foreground = GetForegroundWindow();
-  if (IsUsersWindow(foreground)) return foreground;
+  if (foreground && fits(foreground)) return foreground;
   for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (IsUsersWindow(w)) return w;
+    if (fits(w)) return w;
   }
   return nullptr;
 }
 
+}  // namespace
+
+HWND TVitrio4XP::UsersWindow() const { return ForegroundOrHighest(IsUsersWindow); }
+
 HWND TVitrio4XP::ActiveDecoratedWindow() const {
   if (!Engine) return nullptr;
-  // A click on the tray icon may have made the taskbar or the tray the
-  // foreground window: then the decorated window highest in z-order is the
-  // one the user was in.
-  HWND foreground = GetForegroundWindow();
-  if (foreground && Engine->FindFrame(foreground) && OfferableForExclusion(foreground)) return foreground;
-  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (IsWindowVisible(w) && Engine->FindFrame(w) && OfferableForExclusion(w)) return w;
-  }
-  return nullptr;
+  return ForegroundOrHighest(
+      [this](HWND w) { return IsWindowVisible(w) && Engine->FindFrame(w) && OfferableForExclusion(w); });
 }
 
 void TVitrio4XP::TrayIcon1ContextMenu() {
