@@ -35,9 +35,6 @@ void TVitrio4XP::Timer1Timer() {
   passRunning_ = true;
   const ScopeExit passEnded([this] { passRunning_ = false; });
   Engine->RefreshScreenCache();
-  // Moves reported while the screen cache was refreshed are followed before
-  // the frames are.
-  Engine->TakeWaitingReports();
   Engine->RefreshFrames();
   if (SweepDue(TimerTicks)) Engine->SweepFrames();
   if (TimerTicks % kRecoveryEvery == 0) {
@@ -47,7 +44,6 @@ void TVitrio4XP::Timer1Timer() {
     KeepRegionWatcher();
     binding_.KeepHelperRunning();
   }
-  ScheduleLateWork();
 }
 
 }  // namespace clarivex
