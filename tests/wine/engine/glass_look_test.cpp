@@ -333,23 +333,62 @@ TEST(BlurByRule, OneFrameBlursWhileTheSettingsChoosePlainGlass) {
 // SetSysColors from another process neither reaches it nor is stored
 // (measured: the other process gets WM_SYSCOLORCHANGE, but GetSysColor
 // there still answers the old colour, and "Control Panel\Colors" keeps
-// the old value). A process reads the colours from there when it starts:
-// so the colour is stored there before the start, as the control panel
-// stores it.
+// the old value). A process reads the colours when it starts: so the colour
+// is stored before the start, as the control panel stores it. Wine looks
+// first in a volatile copy of that key, which its theme fills in the first
+// session of a new prefix (then the stored value alone is never read): where
+// that copy exists, it gets the colour too.
+class StoredValue {
+ public:
+  StoredValue(HKEY key, const char* name) : key_(key), name_(name) {
+    char value[64] = "";
+    DWORD size = sizeof value;
+    had_ = RegQueryValueExA(key_, name_, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
+    saved_ = value;
+  }
+  StoredValue(const StoredValue&) = delete;
+  StoredValue& operator=(const StoredValue&) = delete;
+  ~StoredValue() {
+    if (had_) {
+      Set(saved_);
+    } else {
+      RegDeleteValueA(key_, name_);
+    }
+  }
+  bool Set(const std::string& text) const {
+    return RegSetValueExA(key_, name_, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
+  }
+  std::string Get() const {
+    char value[64] = "";
+    DWORD size = sizeof value;
+    RegQueryValueExA(key_, name_, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+    return value;
+  }
+
+ private:
+  HKEY key_;
+  const char* name_;
+  bool had_ = false;
+  std::string saved_;
+};
+
 class FollowSystemTest : public ::testing::Test {
  protected:
   static constexpr const char* kColoursKey = "Control Panel\\Colors";
+  static constexpr const char* kWineSessionColoursKey = "Software\\Wine\\Temporary System Parameters\\Control Panel\\Colors";
 
   void SetUp() override {
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kColoursKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
                               nullptr),
               ERROR_SUCCESS);
-    char value[64] = "";
-    DWORD size = sizeof value;
-    hadValue_ = RegQueryValueExA(key_, "ActiveTitle", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
-                ERROR_SUCCESS;
-    saved_ = value;
-    StoreCaptionColour("0 160 0");
+    stored_ = std::make_unique<StoredValue>(key_, "ActiveTitle");
+    ASSERT_TRUE(stored_->Set("0 160 0"));
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kWineSessionColoursKey, 0, KEY_READ | KEY_WRITE, &sessionKey_) ==
+        ERROR_SUCCESS) {
+      sessionStored_ = std::make_unique<StoredValue>(sessionKey_, "ActiveTitle");
+      ASSERT_TRUE(sessionStored_->Set("0 160 0"));
+    }
     testing::WriteSettings(testing::InstalledProgramFolder(), /*blur=*/false, /*lighting=*/false, 0,
                            "$tint_follow_system=1;\r\n$tint_strength=100;\r\n");
     session_ = std::make_unique<ClarivexSession>(testing::InstalledProgramFolder());
@@ -362,22 +401,16 @@ class FollowSystemTest : public ::testing::Test {
   void TearDown() override {
     program_ = Program{};
     session_.reset();
-    if (hadValue_) {
-      StoreCaptionColour(saved_);
-    } else {
-      RegDeleteValueA(key_, "ActiveTitle");
-    }
-    RegCloseKey(key_);
-  }
-  void StoreCaptionColour(const std::string& rgb) {
-    EXPECT_EQ(RegSetValueExA(key_, "ActiveTitle", 0, REG_SZ, reinterpret_cast<const BYTE*>(rgb.c_str()),
-                             static_cast<DWORD>(rgb.size() + 1)),
-              ERROR_SUCCESS);
+    sessionStored_.reset();
+    stored_.reset();
+    if (sessionKey_ != nullptr) RegCloseKey(sessionKey_);
+    if (key_ != nullptr) RegCloseKey(key_);
   }
 
   HKEY key_ = nullptr;
-  bool hadValue_ = false;
-  std::string saved_;
+  HKEY sessionKey_ = nullptr;
+  std::unique_ptr<StoredValue> stored_;
+  std::unique_ptr<StoredValue> sessionStored_;
   std::unique_ptr<ClarivexSession> session_;
   Program program_;
 };
@@ -388,10 +421,7 @@ TEST_F(FollowSystemTest, TheFramesTakeTheSystemsCaptionColour) {
   bool reached = false;
   const Colour seen =
       GlassBecomes(strip, program_.window, [](const Colour& c) { return c.g > 30 && c.r < 1 && c.b < 1; }, &reached);
-  char stored[64] = "";
-  DWORD size = sizeof stored;
-  RegQueryValueExA(key_, "ActiveTitle", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size);
-  EXPECT_TRUE(reached) << "not the caption's green (" << stored << "): " << seen;
+  EXPECT_TRUE(reached) << "not the caption's green (" << stored_->Get() << "): " << seen;
 }
 
 }  // namespace
