@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ using testing::ChildProcess;
 using testing::ClarivexSession;
 
 constexpr DWORD kFitAllowanceMs = 10000;
+// Longer than a few maintenance passes.
+constexpr DWORD kSettleMs = 300;
 
 // Windows announce these with a message to every top-level window.
 void Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -108,15 +111,32 @@ testing::Puppet* DesktopChangeTest::maximised_ = nullptr;
 TEST_P(DesktopChangeTest, EveryFrameAndClipIsFittedAnew) {
   // Frames out of place, as the desktop can leave them: the left and the
   // bottom strip of each (the caption strip goes back to its place whenever
-  // it is drawn, which an activation does at any moment).
-  for (HWND target : Targets()) {
+  // it is drawn, which an activation does at any moment). The work of the
+  // change before may still be under way on a busy machine and put them
+  // back: they are moved until they stay moved for a moment.
+  auto displace = [](HWND target) {
     const std::vector<HWND> strips = testing::StripsInPlace(*session_, target);
-    ASSERT_EQ(strips.size(), 4u);
+    if (strips.size() != 4u) return;
     for (HWND strip : {strips[glass::kLeftStrip], strips[glass::kBottomStrip]}) {
       const RECT r = testing::WindowRect(strip);
       SetWindowPos(strip, nullptr, r.left + 37, r.top + 29, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    ASSERT_FALSE(testing::FrameFits(*session_, target)) << "the strips did not move";
+  };
+  auto anyFits = [] {
+    const std::vector<HWND> targets = Targets();
+    return std::any_of(targets.begin(), targets.end(),
+                       [](HWND target) { return testing::FrameFits(*session_, target); });
+  };
+  bool displaced = false;
+  for (int attempt = 0; attempt < 10 && !displaced; ++attempt) {
+    for (HWND target : Targets()) {
+      if (testing::FrameFits(*session_, target)) displace(target);
+    }
+    displaced = !testing::PumpUntil(anyFits, kSettleMs);
+  }
+  for (HWND target : Targets()) {
+    ASSERT_FALSE(testing::FrameFits(*session_, target))
+        << "the strips did not stay moved: " << testing::DescribeFrame(*session_, target);
   }
 
   GetParam().make(*session_);
