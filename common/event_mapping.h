@@ -58,6 +58,26 @@ constexpr EventCode MapMessageToEvent(unsigned message, std::uintptr_t wParam,
   }
 }
 
+// Whether the main program may restack the window's frame on the display
+// for the event (adopt, activate, show, maximise, restore, retire), rather
+// than only follow its place or redraw its title. Such reports are few (a
+// click, a show) and wait until the frame has been restacked; the others
+// never wait.
+constexpr bool MayRestackFrame(EventCode event) {
+  switch (event) {
+    case EV_NONE:
+    case EV_MOVE:
+    case EV_SIZE:
+    case EV_SETTEXT:
+    case EV_PAINT:
+    case EV_NCPAINT:
+    case EV_POSCHANGED:
+      return false;
+    default:
+      return true;
+  }
+}
+
 // The clip rectangle (window coordinates, right and bottom exclusive as
 // CreateRectRgn takes them) that hides a window's native caption: column 0,
 // the two right columns, the bottom row and the top C rows are cut away, at

@@ -42,9 +42,10 @@ constexpr const char kControlWindowClass[] = "TVitrio4XP";
 // the uninstaller before it removes the files.
 constexpr const char kQuitRequestMessage[] = "Clarivex.QuitRequest";
 
-// The longest that one side waits for the other in a cross-process send (an
-// event report, a region request): a stopped or hung program on the other
-// side delays a message by at most this.
+// The longest that the main program waits for another program in a
+// cross-process send (a region request, a question to a target): a stopped
+// or hung program on the other side delays it by at most this. Event reports
+// never wait at all.
 constexpr unsigned kCrossProcessSendTimeoutMs = 250;
 
 // The window property that the hook sets on a window whose caption it has

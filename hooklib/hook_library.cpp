@@ -118,39 +118,33 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
   }
 }
 
-// Whether a report that timed out is worth posting: the events that change
-// what a frame is (adopt, retire, activation, title). Moves, sizes and paints
-// change nothing by themselves, and a change of size also comes as
-// EV_RESTORED.
-bool WorthPostingLate(clarivex::EventCode event) {
-  switch (event) {
-    case clarivex::EV_MOVE:
-    case clarivex::EV_SIZE:
-    case clarivex::EV_PAINT:
-    case clarivex::EV_NCPAINT:
-    case clarivex::EV_POSCHANGED:
-      return false;
-    default:
-      return true;
-  }
-}
-
-// Reports an event and waits for the main program only so long: a stopped
-// or hung main program must not stop the programs it decorates. A report
-// that times out is posted instead, so that a main program that was merely
-// busy still learns of it once it gets to its queue; it then reads the
-// window's state as it is by that time rather than trusting the late code.
+// Reports an event. Moves, sizes, paints and titles, which a program makes
+// many of (an animated or dragged window, a ticking title), are queued to
+// the control window as sent messages without waiting: its thread handles
+// them ahead of its posted ones and even while it waits in a send of its
+// own, in the order this thread made them, and reads the window's state as
+// it is when it gets to them. The few events that may restack the frame
+// (adopt, activate, show, maximise, restore, retire) wait until the frame
+// has been restacked, at most the cross-process timeout: under Wine the
+// window's own raise reaches the X display only once its thread waits, and
+// a frame restacked before it would end under the window's neighbours. A
+// report that times out is posted, so that a main program that was merely
+// busy still learns of it.
 void Report(HWND window, clarivex::EventCode event) {
   HWND control = LivingControlWindow();
   if (!control || !GetPropA(control, clarivex::kHookSetProperty)) return;
+  const WPARAM reported = reinterpret_cast<WPARAM>(window);
+  if (!clarivex::MayRestackFrame(event)) {
+    SendNotifyMessageA(control, clarivex::WM_FRAME_EVENT, reported, event);
+    return;
+  }
   DWORD_PTR ignored = 0;
-  const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window),
-                                            event, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                                            clarivex::kCrossProcessSendTimeoutMs, &ignored) != 0;
+  const bool answered = SendMessageTimeoutA(control, clarivex::WM_FRAME_EVENT, reported, event,
+                                            SMTO_NORMAL | SMTO_ABORTIFHUNG, clarivex::kCrossProcessSendTimeoutMs,
+                                            &ignored) != 0;
   // Not for a control window that has just gone: the next report looks the
   // new one up.
-  if (!answered && WorthPostingLate(event) && IsWindow(control))
-    PostMessageA(control, clarivex::WM_FRAME_EVENT, reinterpret_cast<WPARAM>(window), event);
+  if (!answered && IsWindow(control)) PostMessageA(control, clarivex::WM_FRAME_EVENT, reported, event);
 }
 
 // The message this thread's hook is working on. Under Wine a main program

@@ -116,6 +116,7 @@ void VitrioGlass::PlaceBackdropWindow(int index) {
     b.height = std::max(0, std::min(b.height, CaptionClearFrom - BackdropAdjust[0][1]));
   }
   SetWindowPos(Backdrops[index]->Handle(), Strips[index]->Handle(), b.left, b.top, b.width, b.height, kPlace);
+  BackdropsBehind &= ~(1u << index);
 }
 
 void VitrioGlass::Arrange(bool relayout) {
@@ -241,19 +242,40 @@ void VitrioGlass::FollowTargetResize() {
 void VitrioGlass::FollowTargetMove() {
   if (!Shown || FollowDensity()) return;
   GetWindowRect(Target, &TargetRect);
+  // Read once: it asks the system for the monitors.
+  const glass::CaptionPlace caption = CaptionPlaceNow();
   for (int i = 0; i < glass::kStripCount; ++i) {
     if (!Strips[i]) continue;
-    const glass::Placement p = StripRect(i);
+    const glass::Placement p = i == glass::kCaptionStrip ? caption.strip : StripRect(i);
     const glass::Placement was = WindowPlacement(Strips[i].get());
     // A caption pinned at the screen's top shows more or less of itself over
     // the target as the target moves: it is drawn anew, as when it pins.
-    const bool repaint = i == glass::kCaptionStrip && (CaptionPinned || CaptionPlaceNow().pinned);
+    const bool repaint = i == glass::kCaptionStrip && (CaptionPinned || caption.pinned);
     if (repaint || p.width != was.width || p.height != was.height) {
       UpdateStrip(i, true);
     } else if (p.left != was.left || p.top != was.top) {
       SetWindowPos(Strips[i]->Handle(), nullptr, p.left, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (Blur) PlaceBackdropWindow(i);
+    // The backdrops follow as late work: a program that moves its window
+    // on and on gets every strip moved before the glass behind it. A rolled-up
+    // window shows its caption alone.
+    if (Blur && !(Rolled.rolled && i != glass::kCaptionStrip)) BackdropsBehind |= 1u << i;
+  }
+}
+
+void VitrioGlass::DoLateStep() {
+  if (TitleStale) {
+    TitleStale = false;
+    RefreshTitle();
+    return;
+  }
+  for (int i = 0; i < glass::kStripCount; ++i) {
+    if (BackdropsBehind & (1u << i)) {
+      // A frame hidden or without blur meanwhile has nothing to place.
+      if (Shown && Blur) PlaceBackdropWindow(i);
+      BackdropsBehind &= ~(1u << i);
+      return;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/scope_exit.h"
 #include "forms/canvas.h"
 #include "glass/caption_title.h"
 #include "glass/display_density.h"
@@ -21,6 +22,11 @@
 namespace clarivex {
 
 namespace {
+
+// Set while a strip takes the whole frame along to a moved target: the
+// strips drawn anew on the way must not start that again, should the target
+// move on meanwhile.
+bool CatchingUpWithMove = false;
 
 glass::PixelView PixelsOf(forms::TBitmap* bitmap) { return bitmap ? bitmap->Pixels() : glass::PixelView{}; }
 
@@ -97,7 +103,23 @@ void VitrioGlass::UpdateStrip(int index, bool redraw) {
   if (Rolled.rolled && index != glass::kCaptionStrip) return;
   HWND window = Strips[index]->Handle();
   AddExStyle(window, WS_EX_LAYERED);
-  GetWindowRect(Target, &TargetRect);
+  // Reports are handled after the target has gone on, so a strip may be
+  // drawn (a new title, a button) before the move that preceded it is
+  // followed: the whole frame goes along first, and TargetRect stays the
+  // place all strips lie at. This strip alone would leave the others
+  // behind, and the move's report would find nothing left to follow.
+  if (!CatchingUpWithMove) {
+    RECT now{};
+    GetWindowRect(Target, &now);
+    if (!EqualRect(&now, &TargetRect) && now.right - now.left == TargetRect.right - TargetRect.left &&
+        now.bottom - now.top == TargetRect.bottom - TargetRect.top) {
+      CatchingUpWithMove = true;
+      const ScopeExit caughtUp([] { CatchingUpWithMove = false; });
+      FollowTargetMove();
+    } else {
+      TargetRect = now;
+    }
+  }
   glass::CaptionPlace caption;
   if (index == glass::kCaptionStrip) {
     caption = CaptionPlaceNow();

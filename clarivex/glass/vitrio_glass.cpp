@@ -128,6 +128,8 @@ void VitrioGlass::Refresh(const WindowList& windows, bool checkTarget) {
   }
   EndLostDrag();
   RestButtonsThePointerLeft();
+  // The pass draws every backdrop at its place: none may be left behind.
+  while (BackdropsBehind != 0) DoLateStep();
   for (int strip = 0; strip < glass::kStripCount; ++strip) UpdateBackdrop(strip, /*followTarget=*/false);
   if (checkTarget) {
     SyncCaptionButtons(style);

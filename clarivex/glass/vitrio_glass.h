@@ -84,6 +84,8 @@ class VitrioGlass {
   void ShowActivity(bool active);
   // Reads the target's title (its reported change) and draws it.
   void RefreshTitle();
+  // A reported change of the title: drawn as late work.
+  void NoteTitleChange() { TitleStale = true; }
   // The caption's parts, drawn into a caption strip bitmap.
   void DrawCaptionButtons(forms::TBitmap* stripBmp);
   void DrawCaptionTitle(const char* text, int x, forms::TBitmap* stripBmp, int y);
@@ -130,6 +132,13 @@ class VitrioGlass {
   // `checkTarget`: this pass also looks for what no event reported (the
   // target's place, size, caption buttons and title).
   void Refresh(const WindowList& windows, bool checkTarget);
+
+  // Late work: what a reported change asks of the frame besides moving its
+  // strips (placing the backdrops behind the moved strips, drawing a new
+  // title). It is done one step at a time when no report waits, so that
+  // the next move of any window is followed first.
+  bool HasLateWork() const { return BackdropsBehind != 0 || TitleStale; }
+  void DoLateStep();
 
  private:
   // Construction steps of Attach.
@@ -313,6 +322,10 @@ class VitrioGlass {
   int Opacity = glass::kOpaque;
   // The frame's windows lie in the topmost band.
   bool FrameTopmost = false;
+  // Late work: one bit per backdrop still at its strip's old place, and a
+  // reported title not drawn yet.
+  unsigned BackdropsBehind = 0;
+  bool TitleStale = false;
 };
 
 // What tests and benchmarks read of a frame: its windows, bitmaps, title and

@@ -35,6 +35,9 @@ void TVitrio4XP::Timer1Timer() {
   passRunning_ = true;
   const ScopeExit passEnded([this] { passRunning_ = false; });
   Engine->RefreshScreenCache();
+  // Moves reported while the screen cache was refreshed are followed before
+  // the frames are.
+  Engine->TakeWaitingReports();
   Engine->RefreshFrames();
   if (SweepDue(TimerTicks)) Engine->SweepFrames();
   if (TimerTicks % kRecoveryEvery == 0) {
@@ -44,6 +47,7 @@ void TVitrio4XP::Timer1Timer() {
     KeepRegionWatcher();
     binding_.KeepHelperRunning();
   }
+  ScheduleLateWork();
 }
 
 }  // namespace clarivex

@@ -1,6 +1,7 @@
 #include "shell/vitrio4xp.h"
 
 #include "common/build_number.h"
+#include "common/event_mapping.h"
 #include "common/protocol.h"
 #include "forms/application.h"
 #include "glass/pointer_watcher.h"
@@ -18,6 +19,9 @@ namespace clarivex {
 TVitrio4XP* Vitrio4XP = nullptr;
 
 namespace {
+
+// The frames' late work, one step per message (ScheduleLateWork).
+constexpr UINT kLateWorkMessage = WM_APP + 1;
 
 forms::TFormDesign ControlWindowDesign() {
   return forms::CenteredDialogDesign(kControlWindowClass, "Clarivex  (Build" CLARIVEX_BUILD_NUMBER ") ", 592, 200, RGB(255, 255, 255));
@@ -88,6 +92,14 @@ TVitrio4XP::~TVitrio4XP() {
 void TVitrio4XP::Dispatch(forms::TMessage& message) {
   if (message.Msg == WM_FRAME_EVENT) {
     WMFrameEvent(message);
+    ScheduleLateWork();
+    return;
+  }
+  if (message.Msg == kLateWorkMessage) {
+    lateWorkPosted_ = false;
+    // A step refused (the engine is inside an event) is not asked for again
+    // until the next report: asking at once would spin.
+    if (Engine && !Engine->Stopping && !EndingAbnormally() && Engine->DoLateStep()) ScheduleLateWork();
     return;
   }
   static const UINT quitRequest = RegisterWindowMessageA(kQuitRequestMessage);
@@ -116,8 +128,22 @@ void TVitrio4XP::Dispatch(forms::TMessage& message) {
   forms::TForm::Dispatch(message);
 }
 
+void TVitrio4XP::ScheduleLateWork() {
+  if (lateWorkPosted_ || !Engine || Engine->Stopping || !Engine->HasLateWork()) return;
+  // A posted message comes after every sent one: the hooks' reports.
+  lateWorkPosted_ = PostMessageA(Handle(), kLateWorkMessage, 0, 0) != FALSE;
+}
+
 void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
-  // The reply stays 0 whatever happens: the hook's send ignores it.
+  // The hook queues most reports without waiting for them. A report that is
+  // sent and waited for is answered before any frame work, so that no
+  // program waits while frames are placed and painted, except where the
+  // frame may be restacked: that report waits until the frame lies under
+  // its window again (see the hook's Report). The answer is 0 whatever
+  // happens.
+  const DWORD delivery = InSendMessageEx(nullptr);
+  const bool waitsForRestack = MayRestackFrame(static_cast<EventCode>(message.LParam));
+  if ((delivery & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND && !waitsForRestack) ReplyMessage(0);
   // Once the quit sequence has begun, every frame is about to go: events
   // change nothing any more.
   if (!Engine || EndingAbnormally() || Engine->Stopping) return;
@@ -128,9 +154,13 @@ void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // missing skin never sets its own).
   if (!HookBound()) return;
   const HWND target = reinterpret_cast<HWND>(message.WParam);
-  // Sent by another thread, or by the hook in this thread directly: as it
-  // happens. Otherwise posted by a hook whose send timed out: late.
-  const bool late = !InSendMessage() && GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId();
+  // Queued as a sent message by another thread, or sent by the hook in this
+  // thread directly: in the order the events happened, so the code stands
+  // as reported and the engine reads the window's state when it gets to it.
+  // Otherwise posted (by an older hook whose send timed out), out of order
+  // with the rest: late, and taken from the window's state as it is now.
+  const bool late = (delivery & (ISMEX_SEND | ISMEX_NOTIFY)) == 0 &&
+                    GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId();
   if (late) {
     const WindowStateNow now{IsWindow(target) != FALSE, IsWindowVisible(target) != FALSE, IsIconic(target) != FALSE,
                              IsZoomed(target) != FALSE, GetForegroundWindow() == target};

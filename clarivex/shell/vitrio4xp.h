@@ -38,6 +38,9 @@ class TVitrio4XP : public forms::TForm {
 
   void Dispatch(forms::TMessage& message) override;
   void WMFrameEvent(forms::TMessage& message);
+  // Posts the frames' late work to this window, one step per message: the
+  // reports that the hooks queue in the meantime are taken before each.
+  void ScheduleLateWork();
 
   void Timer1Timer();
   void Timer3Timer();
@@ -107,6 +110,8 @@ class TVitrio4XP : public forms::TForm {
   // (else it stays pending for the next maintenance pass), or it is dropped
   // before the start or once the quit has begun.
   bool TakeDueWork(bool& pending);
+  // A late-work message is on its way to this window.
+  bool lateWorkPosted_ = false;
   // Fits every frame anew if a desktop change asked for it and the engine
   // is free; otherwise the next maintenance pass does.
   void RefitIfDue();

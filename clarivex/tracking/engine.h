@@ -74,6 +74,13 @@ class ClarivexWM {
   void RefreshScreenCache();
   void RefreshFrames();
   void SweepFrames();
+  // Handles the reports that other programs' hooks have queued meanwhile,
+  // so that a long piece of work does not keep a moved frame waiting.
+  void TakeWaitingReports();
+  // Late work of the frames (VitrioGlass::DoLateStep): whether any is left,
+  // and one step of it; false when none could be done now.
+  bool HasLateWork() const;
+  bool DoLateStep();
 
   // A wheel turn at a screen point: over a caption strip, when the settings
   // let the wheel change opacity, it is handed to that frame; true then.

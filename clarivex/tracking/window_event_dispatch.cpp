@@ -70,9 +70,41 @@ void ClarivexWM::HandleQueuedEvents() {
   }
 }
 
+void ClarivexWM::TakeWaitingReports() {
+  // They come as sent messages: the peek hands each to the control window,
+  // which passes it to HandleWindowEvent here and now.
+  MSG message;
+  PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+bool ClarivexWM::HasLateWork() const {
+  return std::any_of(Frames.begin(), Frames.end(), [](const auto& frame) { return frame->HasLateWork(); });
+}
+
+bool ClarivexWM::DoLateStep() {
+  if (Busy) return false;
+  {
+    // A step may wait on a target (its title, its icon): reports that
+    // arrive meanwhile are queued, as during an event, and handled next.
+    Busy = true;
+    const ScopeExit clearBusy([this] { Busy = false; });
+    const auto frame = std::find_if(Frames.begin(), Frames.end(), [](const auto& f) { return f->HasLateWork(); });
+    if (frame != Frames.end()) (*frame)->DoLateStep();
+  }
+  if (!Pending_.Empty()) HandleQueuedEvents();
+  return true;
+}
+
 void ClarivexWM::HandleEvent(HWND target, long event) {
   const auto style = static_cast<std::uint32_t>(GetWindowLongPtrA(target, GWL_STYLE));
-  if (HasFullCaptionAndNoChildStyle(style)) React(target, event);
+  if (HasFullCaptionAndNoChildStyle(style)) {
+    React(target, event);
+  } else if (style == 0 && !IsWindow(target)) {
+    // Reports are handled after the window's thread has gone on: a window
+    // may be gone by then, with no style left to test. Its frame goes as
+    // at its EV_DESTROY.
+    React(target, EV_DESTROY);
+  }
 }
 
 void ClarivexWM::React(HWND target, long event) {
@@ -99,7 +131,7 @@ void ClarivexWM::React(HWND target, long event) {
       frame->ShowActivity(false);
       return;
     case FrameReaction::RefreshTitle:
-      frame->RefreshTitle();
+      frame->NoteTitleChange();
       CheckTitleLater(target);
       return;
     case FrameReaction::Restack:
@@ -141,7 +173,7 @@ void ClarivexWM::Adopt(HWND target) {
   GetWindowRect(target, &bounds);
   if (!LargeEnoughToAdopt(bounds.right - bounds.left, bounds.bottom - bounds.top)) return;
   // The caption is clipped before the frame exists; while this send waits,
-  // events from other threads find Busy set and wait in the queue.
+  // events from other threads find Busy set and are queued.
   RequestTargetRegion(target, REGION_CLIP_CAPTION);
   VitrioGlass* frame = CreateFrame(target);
   if (!frame) return;

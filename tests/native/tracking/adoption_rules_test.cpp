@@ -1,5 +1,7 @@
 #include "tracking/adoption_rules.h"
 
+#include "common/event_mapping.h"
+
 #include <gtest/gtest.h>
 
 namespace clarivex {
@@ -70,6 +72,25 @@ TEST(AdoptionRules, EventTable) {
     EXPECT_EQ(ReactionTo(c.event, c.frame, c.visible), c.expected)
         << "event " << c.event << " frame " << c.frame << " visible " << c.visible;
   }
+}
+
+// The hook lets the display take the reporting window's own requests first
+// exactly for the events whose handling may restack the frame: any reaction
+// other than following the window or redrawing its title.
+TEST(AdoptionRules, TheEventsThatMayRestackAFrameAreThoseWithMoreThanAFollow) {
+  const EventCode events[] = {EV_DESTROY, EV_MOVE,      EV_SIZE,     EV_SETTEXT,   EV_PAINT,
+                              EV_SHOW,    EV_POSCHANGED, EV_NCPAINT, EV_HIDE,      EV_MAXIMIZED,
+                              EV_RESTORED, EV_MINIMIZED, EV_ACTIVATED, EV_DEACTIVATED};
+  for (EventCode event : events) {
+    bool onlyFollows = true;
+    for (bool frame : {false, true})
+      for (bool visible : {false, true}) {
+        const FrameReaction r = ReactionTo(event, frame, visible);
+        onlyFollows &= r == FrameReaction::Nothing || r == FrameReaction::NoteResize || r == FrameReaction::RefreshTitle;
+      }
+    EXPECT_EQ(MayRestackFrame(event), !onlyFollows) << "event " << event;
+  }
+  EXPECT_FALSE(MayRestackFrame(EV_NONE));
 }
 
 TEST(AdoptionRules, SweepRunsOnEverySecondPassOfEachFirst64) {

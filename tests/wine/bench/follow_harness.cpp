@@ -1,10 +1,12 @@
 // Measures what a decorated program pays for its own window calls and how
 // closely its frame follows it. A program (puppet.exe) moves its window 60
 // times at 60 Hz, repainting it and changing its title at each step, and
-// times each call; first with no Clarivex running, then decorated by
-// clarivex.exe from the installed program folder. Meanwhile this process
-// reads the frame's caption strip through the window list, about once a
-// millisecond, to see when the frame reaches each new place.
+// times each call: with no Clarivex running; with clarivex.exe of the
+// installed program folder running but the window one it leaves undecorated
+// (no caption), which shows what the hook alone costs; and decorated.
+// Meanwhile this process reads the frame's caption strip through the window
+// list, about once a millisecond, to see when the frame reaches each new
+// place.
 //   follow_harness [ROUNDS]   ROUNDS animations of 60 steps each (default 3)
 #include <windows.h>
 
@@ -84,8 +86,9 @@ struct Figures {
 
 class Puppet {
  public:
-  Puppet()
-      : process_("\"" + testing::ProgramPath("puppet.exe") + "\" --title " + kTitle + " --rect 200 150 400 300"),
+  explicit Puppet(const std::string& style)
+      : process_("\"" + testing::ProgramPath("puppet.exe") + "\" --title " + kTitle + " --style " + style +
+                 " --rect 200 150 400 300"),
         window_(testing::WaitForTopLevel("PuppetWindow", kTitle, process_.Id(), 10000)) {}
   HWND Window() const { return window_; }
 
@@ -133,11 +136,16 @@ bool Animate(const Puppet& puppet, const testing::ClarivexSession* session, Figu
   std::vector<Sample> samples;
   samples.reserve(20000);
   PostMessageA(puppet.Window(), testing::kAnimate, kSteps, 0);
+  // Watched until the program is done and the caption strip has reached
+  // the last place too (or two seconds more have passed).
+  const LONG lastLeft = captionLeft + kSteps * clarivex::testing::kAnimationStep;
   double nextDoneCheck = MicrosecondsNow() + 100000;
+  double doneAt = 0;
   for (;;) {
     if (caption) samples.push_back({MicrosecondsNow(), testing::WindowRect(caption).left});
-    if (MicrosecondsNow() >= nextDoneCheck) {
-      if (puppet.Done()) break;
+    if (doneAt > 0 && (!caption || samples.back().left >= lastLeft || MicrosecondsNow() - doneAt > 2e6)) break;
+    if (doneAt == 0 && MicrosecondsNow() >= nextDoneCheck) {
+      if (puppet.Done()) doneAt = MicrosecondsNow();
       nextDoneCheck = MicrosecondsNow() + 100000;
     }
     MSG msg;
@@ -157,17 +165,10 @@ bool Animate(const Puppet& puppet, const testing::ClarivexSession* session, Figu
     OffsetRect(&r, k * clarivex::testing::kAnimationStep, k * clarivex::testing::kAnimationStep);
     for (int i = 0; i < 4; ++i) passed.push_back(ExpectedStrip(i, r));
   }
-  const auto leftBehind = [&] {
-    int count = 0;
-    for (HWND w : session->VisiblePanels()) {
-      const RECT r = testing::WindowRect(w);
-      count += std::any_of(passed.begin(), passed.end(), [&](const RECT& p) { return SameRect(p, r); }) ? 1 : 0;
-    }
-    return count;
-  };
-  if (!testing::PumpUntil([&] { return FrameAt(*session, end) && leftBehind() == 0; }, 2000)) {
+  if (!testing::PumpUntil([&] { return FrameAt(*session, end) && testing::VisiblePanelsAt(*session, passed) == 0; },
+                          2000)) {
     ++f.neverRested;
-    f.framesLeftBehind += leftBehind();
+    f.framesLeftBehind += testing::VisiblePanelsAt(*session, passed);
   }
 
   for (int k = 0; k < kSteps; ++k) {
@@ -184,50 +185,57 @@ bool Animate(const Puppet& puppet, const testing::ClarivexSession* session, Figu
   return true;
 }
 
-Figures Measure(int rounds, bool withClarivex) {
+constexpr char kCaptioned[] = "00CF0000";  // WS_OVERLAPPEDWINDOW
+constexpr char kBorderOnly[] = "80800000";  // WS_POPUP | WS_BORDER: never decorated
+
+// Rounds of one program; its frame is watched when `session` decorates it.
+Figures Measure(int rounds, const std::string& style, const testing::ClarivexSession* session) {
   Figures f;
-  std::unique_ptr<testing::ClarivexSession> session;
-  if (withClarivex) {
-    const std::string folder = testing::InstalledProgramFolder();
-    testing::WriteSettings(folder, /*blur=*/true, /*lighting=*/true);
-    session = std::make_unique<testing::ClarivexSession>(folder);
-    if (!session->Started()) {
-      std::printf("  clarivex did not start\n");
-      return f;
-    }
-  }
-  Puppet puppet;
+  Puppet puppet(style);
   if (!puppet.Window()) {
     std::printf("  the program's window did not open\n");
     return f;
   }
-  for (int round = 0; round < rounds; ++round) {
+  // A first round that is not counted: the first calls of a fresh program
+  // (and of a fresh Wine session) pay for loading and caching.
+  Figures warmUp;
+  for (int round = 0; round <= rounds; ++round) {
     // A moment to settle first: the adoption, the last round's frame work.
     testing::PumpFor(500);
-    if (!Animate(puppet, session.get(), f)) break;
+    if (!Animate(puppet, session, round == 0 ? warmUp : f)) break;
   }
   return f;
 }
 
-void PrintCosts(const char* call, const std::vector<double>& without, const std::vector<double>& with) {
-  const double a = Percentile(without, 0.5), b = Percentile(with, 0.5);
-  std::printf("  %-24s %7.3f ms | %7.3f ms | %+7.3f ms   (95th percentile %.3f | %.3f ms)\n", call, a, b, b - a,
-              Percentile(without, 0.95), Percentile(with, 0.95));
+void PrintCosts(const char* call, const std::vector<double>& without, const std::vector<double>& hookOnly,
+                const std::vector<double>& with) {
+  const double a = Percentile(without, 0.5), h = Percentile(hookOnly, 0.5), b = Percentile(with, 0.5);
+  std::printf("  %-24s %7.3f ms | %7.3f ms | %7.3f ms | %+7.3f ms   (95th percentile %.3f | %.3f | %.3f ms)\n", call,
+              a, h, b, b - a, Percentile(without, 0.95), Percentile(hookOnly, 0.95), Percentile(with, 0.95));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  const Figures without = Measure(rounds, false);
-  const Figures with = Measure(rounds, true);
+  const Figures without = Measure(rounds, kCaptioned, nullptr);
+  const std::string folder = testing::InstalledProgramFolder();
+  testing::WriteSettings(folder, /*blur=*/true, /*lighting=*/true);
+  testing::ClarivexSession session(folder);
+  if (!session.Started()) {
+    std::printf("clarivex did not start\n");
+    return 1;
+  }
+  const Figures hookOnly = Measure(rounds, kBorderOnly, nullptr);
+  const Figures with = Measure(rounds, kCaptioned, &session);
   std::printf("A program moving its own window %d times at 60 Hz, repainting it and changing its title (%d rounds,"
               " blur and lighting on, %dx%d):\n",
               kSteps, rounds, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  std::printf("  the program's own call, median: without Clarivex | with Clarivex | difference\n");
-  PrintCosts("SetWindowPos (move)", without.move, with.move);
-  PrintCosts("RedrawWindow (repaint)", without.repaint, with.repaint);
-  PrintCosts("SetWindowText (title)", without.title, with.title);
+  std::printf("  the program's own call, median: without Clarivex | Clarivex running, window undecorated |"
+              " decorated | decorated minus without\n");
+  PrintCosts("SetWindowPos (move)", without.move, hookOnly.move, with.move);
+  PrintCosts("RedrawWindow (repaint)", without.repaint, hookOnly.repaint, with.repaint);
+  PrintCosts("SetWindowText (title)", without.title, hookOnly.title, with.title);
   std::printf("  frame at the window's new place, from the start of the move (caption strip read about every 1 ms):"
               " median %.1f ms, 95th percentile %.1f ms, longest %.1f ms; %zu moves, %d never seen in place\n",
               Percentile(with.follow, 0.5), Percentile(with.follow, 0.95), Percentile(with.follow, 1.0),

@@ -20,6 +20,7 @@
 #include "glass/caption_placement.h"
 #include "glass/caption_title.h"
 #include "glass/strip_layout.h"
+#include "puppet_protocol.h"
 #include "wine_test_support.h"
 
 namespace clarivex {
@@ -459,6 +460,43 @@ TEST_F(EngineTest, TheCaptionShowsTheProgramsIcon) {
       },
       3000);
   EXPECT_GE(iconPixels, 20) << "the icon cell shows only glass";
+}
+
+// A program that animates its own window, a move, a repaint and a new title
+// sixty times at 60 Hz, goes on without waiting for its frame; the frame
+// catches up on its own. Once the window rests the whole frame lies around
+// it, and nothing of it is left at any place the window passed, whatever
+// the maintenance passes drew meanwhile.
+TEST_F(EngineTest, AWindowItsProgramMovesSixtyTimesEndsWithItsWholeFrameWhereItRests) {
+  constexpr int kMoves = 60;
+  auto puppet = StartPuppet("Animated", "--rect 100 140 360 240");
+  HWND target = PuppetWindow(*puppet, "Animated");
+  ASSERT_NE(target, nullptr);
+  const RECT start = testing::WindowRect(target);
+  ASSERT_EQ(FrameStrips(target).size(), 4u);
+
+  PostMessageA(target, testing::kAnimate, kMoves, 0);
+  const auto movesDone = [&] {
+    DWORD_PTR done = static_cast<DWORD_PTR>(-1);
+    SendMessageTimeoutA(target, testing::kAnimationSteps, 0, 0, SMTO_NORMAL, 5000, &done);
+    return static_cast<LRESULT>(done) == kMoves;
+  };
+  ASSERT_TRUE(testing::PumpUntil(movesDone, kFrameAllowanceMs)) << "the program did not finish its moves";
+  RECT end = start;
+  OffsetRect(&end, kMoves * testing::kAnimationStep, kMoves * testing::kAnimationStep);
+  const RECT rests = testing::WindowRect(target);
+  ASSERT_TRUE(EqualRect(&rests, &end));
+
+  EXPECT_EQ(FrameStrips(target).size(), 4u) << "the frame is not all where the window rests";
+  std::vector<RECT> passed;
+  for (int k = 0; k < kMoves; ++k) {
+    RECT at = start;
+    OffsetRect(&at, k * testing::kAnimationStep, k * testing::kAnimationStep);
+    for (int i = 0; i < 4; ++i) passed.push_back(ExpectedStrip(i, at));
+  }
+  EXPECT_TRUE(testing::PumpUntil([&] { return testing::VisiblePanelsAt(*session_, passed) == 0; }, kFrameAllowanceMs))
+      << testing::VisiblePanelsAt(*session_, passed) << " strips left at places the window passed";
+  EXPECT_TRUE(testing::WindowRegionBox(target).has_value()) << "the caption is no longer clipped";
 }
 
 class EngineLifeTest : public ::testing::Test {

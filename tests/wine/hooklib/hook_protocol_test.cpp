@@ -80,6 +80,10 @@ class HookProtocolTest : public ::testing::Test {
     EventRecorder::Events().clear();
     DWORD_PTR result = 0;
     SendMessageTimeoutA(target_, testing::kSelfSend, message, param, SMTO_NORMAL, 5000, &result);
+    // The hook queues its reports without waiting for them: those the
+    // target made before it answered are here by now, and handled here.
+    MSG pending;
+    PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     return EventRecorder::EventsFor(target_);
   }
   static bool Contains(const std::vector<long>& codes, long code) {

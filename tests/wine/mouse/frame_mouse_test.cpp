@@ -123,10 +123,17 @@ class FrameMouseTest : public ::testing::Test {
     }
     return nullptr;
   }
-  // Waits until the caption strip lies where the target's rectangle puts it.
+  // Waits until all four strips lie where the target's rectangle puts them.
+  // The frame follows a change of the target after the target has gone on,
+  // strip by strip: the caption strip in place says nothing of the others.
   bool FrameFollowed(DWORD timeoutMs = 3000) const {
     return testing::PumpUntil(
-        [this] { return PanelAt(StripAround(glass::kCaptionStrip, testing::WindowRect(target_))) != nullptr; },
+        [this] {
+          const RECT t = testing::WindowRect(target_);
+          for (int i = 0; i < 4; ++i)
+            if (!PanelAt(StripAround(i, t))) return false;
+          return true;
+        },
         timeoutMs);
   }
   void ClickAt(POINT p) {
@@ -421,9 +428,7 @@ TEST_F(FrameMouseTest, AMoveByAnotherProgramIsFollowedAtOnce) {
   // This test is another process: its SetWindowPos reaches the target the
   // way any program's would.
   SetWindowPos(target_, nullptr, 420, 310, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(FrameFollowed(1000)) << "the caption strip stayed where it was";
-  const RECT t = testing::WindowRect(target_);
-  for (int i = 1; i < 4; ++i) EXPECT_NE(PanelAt(StripAround(i, t)), nullptr) << "strip " << i << " stayed behind";
+  EXPECT_TRUE(FrameFollowed(1000)) << "a strip stayed where the target was";
 }
 
 // The keyboard goes to the foreground window's thread: ours, while the

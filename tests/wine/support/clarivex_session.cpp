@@ -75,6 +75,15 @@ bool ClarivexSession::Quit(DWORD timeoutMs) {
   return process_.WaitForExit(timeoutMs).has_value();
 }
 
+int VisiblePanelsAt(const ClarivexSession& session, const std::vector<RECT>& places) {
+  int count = 0;
+  for (HWND w : session.VisiblePanels()) {
+    const RECT r = WindowRect(w);
+    count += std::any_of(places.begin(), places.end(), [&](const RECT& p) { return EqualRect(&p, &r) != FALSE; }) ? 1 : 0;
+  }
+  return count;
+}
+
 std::vector<HWND> VisibleWindowsBelow(HWND target, std::size_t count) {
   std::vector<HWND> below;
   for (HWND w = GetWindow(target, GW_HWNDNEXT); w && below.size() < count; w = GetWindow(w, GW_HWNDNEXT)) {

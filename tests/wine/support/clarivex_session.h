@@ -75,6 +75,9 @@ void Nudge(HWND target);
 // the engine is adopting another window (the welcome notice, a puppet
 // started just before) is dropped, so the target is nudged again each second.
 bool BecomesDecorated(const ClarivexSession& session, HWND target);
+// How many of the session's visible frame panels lie exactly at one of
+// `places`.
+int VisiblePanelsAt(const ClarivexSession& session, const std::vector<RECT>& places);
 
 // The session's visible panels lying exactly where `expected(i, targetRect)`
 // puts strip i, strip 0 to 3; waits up to timeoutMs until all four are there.
