@@ -82,6 +82,10 @@ class VitrioGlass {
   // Gives the caption the active or the inactive look: the buttons' states
   // and the caption strip.
   void ShowActivity(bool active);
+  // The target's activation was reported: the next pass stacks the frame in
+  // front again, even where no pass saw the target lose the foreground in
+  // between (a click back into it soon after another window came up).
+  void StackInFrontAgain() { StackedInFront = false; }
   // Reads the target's title (its reported change) and draws it.
   void RefreshTitle();
   // A reported change of the title: drawn as late work.

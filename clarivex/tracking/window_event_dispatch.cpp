@@ -126,6 +126,7 @@ void ClarivexWM::React(HWND target, long event) {
       frame->ShowActivity(true);
       ShowOthersInactive(frame);
       frame->Arrange(false);
+      frame->StackInFrontAgain();
       return;
     case FrameReaction::Deactivate:
       frame->ShowActivity(false);
