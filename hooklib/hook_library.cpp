@@ -131,6 +131,10 @@ bool HandleRegionRequest(const CWPSTRUCT& record) {
 // report that times out is posted, so that a main program that was merely
 // busy still learns of it.
 void Report(HWND window, clarivex::EventCode event) {
+  // The process that set the hook (the main program, or its helper) has no
+  // window that is ever decorated, but every move of a frame's windows
+  // passes here: reported, each cost round trips to the server for nothing.
+  if (HookHandle) return;
   HWND control = LivingControlWindow();
   if (!control || !GetPropA(control, clarivex::kHookSetProperty)) return;
   const WPARAM reported = reinterpret_cast<WPARAM>(window);
