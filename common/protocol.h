@@ -44,8 +44,9 @@ constexpr const char kQuitRequestMessage[] = "Clarivex.QuitRequest";
 
 // The longest that the main program waits for another program in a
 // cross-process send (a region request, a question to a target): a stopped
-// or hung program on the other side delays it by at most this. Event reports
-// never wait at all.
+// or hung program on the other side delays it by at most this. It also
+// bounds how long a program waits on the main program for the few event
+// reports that may restack a frame; the other reports never wait.
 constexpr unsigned kCrossProcessSendTimeoutMs = 250;
 
 // The window property that the hook sets on a window whose caption it has

@@ -271,9 +271,9 @@ void VitrioGlass::DoLateStep() {
   }
   for (int i = 0; i < glass::kStripCount; ++i) {
     if (BackdropsBehind & (1u << i)) {
+      BackdropsBehind &= ~(1u << i);
       // A frame hidden or without blur meanwhile has nothing to place.
       if (Shown && Blur) PlaceBackdropWindow(i);
-      BackdropsBehind &= ~(1u << i);
       return;
     }
   }

@@ -1,6 +1,6 @@
-// What a window event that arrives late stands for. A hook library of an
-// earlier build (a program may keep one loaded) posts a report that the
-// control window did not take in time; by the time it is handled
+// What a window event that arrives late stands for. The hook posts a report
+// of an event that may restack a frame when the control window did not take
+// it within the send's bound; by the time it is handled
 // the window may have changed again, so the event is taken from the window's
 // state as it is then, and the reported code only says what kind of change
 // it was. Pure: fed the state by the control window, tables by the tests.

@@ -154,13 +154,12 @@ void TVitrio4XP::WMFrameEvent(forms::TMessage& message) {
   // missing skin never sets its own).
   if (!HookBound()) return;
   const HWND target = reinterpret_cast<HWND>(message.WParam);
-  // Queued as a sent message by another thread, or sent by the hook in this
-  // thread directly: in the order the events happened, so the code stands
-  // as reported and the engine reads the window's state when it gets to it.
-  // Otherwise posted (by an older hook whose send timed out), out of order
+  // Queued as a sent message: in the order the events happened, so the code
+  // stands as reported and the engine reads the window's state when it gets
+  // to it. Otherwise posted (by a hook whose send timed out), out of order
   // with the rest: late, and taken from the window's state as it is now.
-  const bool late = (delivery & (ISMEX_SEND | ISMEX_NOTIFY)) == 0 &&
-                    GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId();
+  // (This process's own windows are never reported.)
+  const bool late = (delivery & (ISMEX_SEND | ISMEX_NOTIFY)) == 0;
   if (late) {
     const WindowStateNow now{IsWindow(target) != FALSE, IsWindowVisible(target) != FALSE, IsIconic(target) != FALSE,
                              IsZoomed(target) != FALSE, GetForegroundWindow() == target};
