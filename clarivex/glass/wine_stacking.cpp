@@ -1,6 +1,10 @@
 #include "glass/wine_stacking.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
+
+#include "glass/held_order.h"
 
 namespace clarivex {
 
@@ -8,8 +12,54 @@ namespace {
 
 bool RepairEnabled = true;
 
+// How long an order is held after Clarivex raised or hid windows itself:
+// the exposures this caused are handled by then.
+constexpr DWORD kHoldMs = 2000;
+
+struct HeldOrder {
+  std::vector<std::uintptr_t> topDown;  // other programs' windows
+  HWND foreground = nullptr;
+  DWORD since = 0;
+};
+HeldOrder Held;
+
+std::uintptr_t Id(HWND window) { return reinterpret_cast<std::uintptr_t>(window); }
+
+// A held window raised on purpose holds its new place, at the top.
+void HoldAtTop(HWND window) {
+  const auto held = std::find(Held.topDown.begin(), Held.topDown.end(), Id(window));
+  if (held != Held.topDown.end()) std::rotate(Held.topDown.begin(), held, held + 1);
+}
+
 void Raise(HWND window) {
+  HoldAtTop(window);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+bool IsTopmost(HWND w) { return (GetWindowLongPtrA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+bool IsOurs(HWND w) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  return process == GetCurrentProcessId();
+}
+
+// The visible ordinary windows, top first.
+std::vector<glass::ListedWindow> ListedNow() {
+  std::vector<glass::ListedWindow> list;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsWindowVisible(w) && !IsTopmost(w)) list.push_back({Id(w), IsOurs(w)});
+  }
+  return list;
+}
+
+void Hold(const std::vector<HWND>& topDown) {
+  Held.topDown.clear();
+  for (HWND w : topDown) {
+    if (IsWindowVisible(w) && !IsTopmost(w) && !IsOurs(w)) Held.topDown.push_back(Id(w));
+  }
+  Held.foreground = GetForegroundWindow();
+  Held.since = GetTickCount();
 }
 
 }  // namespace
@@ -77,6 +127,38 @@ void ShowWholeStackingOnWineDisplay() {
   }
   for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
     if (!IsHungAppWindow(*it)) Raise(*it);
+  }
+  // The display now shows the list as it was read.
+  Hold(topDown);
+}
+
+void HoldWindowOrder() {
+  if (!RepairEnabled || !RunningUnderWine()) return;
+  std::vector<HWND> topDown;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) topDown.push_back(w);
+  Hold(topDown);
+}
+
+void NoteActivation(HWND window) { HoldAtTop(window); }
+
+void KeepHeldWindowOrder() {
+  if (Held.topDown.empty()) return;
+  const HWND foreground = GetForegroundWindow();
+  const bool broughtForward = foreground != Held.foreground &&
+                              std::find(Held.topDown.begin(), Held.topDown.end(), Id(foreground)) != Held.topDown.end();
+  if (broughtForward || GetTickCount() - Held.since > kHoldMs) {
+    Held.topDown.clear();
+    return;
+  }
+  const std::vector<glass::ListedWindow> now = ListedNow();
+  glass::TakeForegroundPlace(Held.topDown, now, Id(foreground));
+  for (const glass::ListMove& move : glass::MovesToHeldOrder(Held.topDown, now)) {
+    const auto window = reinterpret_cast<HWND>(move.window);
+    if (IsHungAppWindow(window)) continue;
+    // After a window, which Wine does not show on its display: nothing is
+    // uncovered there, so no exposure moves anything anew.
+    SetWindowPos(window, reinterpret_cast<HWND>(move.after), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   }
 }
 

@@ -55,7 +55,29 @@ void BringForegroundTargetForward(HWND target);
 // shown below windows that cover their targets (the windows open at a
 // start), which ShowStackingOnWineDisplay leaves alone: each was mapped on
 // top of the display. A window whose program does not answer is skipped.
+// The order it shows is then held (HoldWindowOrder).
 void ShowWholeStackingOnWineDisplay();
+
+// Under Wine only, for the next two seconds: holds the order in which the
+// window list shows other programs' visible ordinary windows now (called
+// before frames are hidden). The exposures that Clarivex's raises or hidden
+// glass caused are handled late by the exposed windows' threads, and each
+// can move a window in the list, never on the display, above the one in
+// front of it (glass/held_order.h).
+void HoldWindowOrder();
+
+// Called by each maintenance pass: while an order is held, puts the windows
+// that drifted back in it, in the window list alone (glass/held_order.h).
+// Windows raised here on purpose hold their new place, and so does the
+// foreground window wherever it is. The hold ends early once a held window
+// other than the foreground one at the start of the hold becomes the
+// foreground window: the user brought it forward.
+void KeepHeldWindowOrder();
+
+// An activated window comes forward on purpose (its activation raises it):
+// it holds its new place at the top. For activations the passes do not see,
+// another window having taken the foreground in between.
+void NoteActivation(HWND window);
 
 // For measuring the plain stacking: the repair can be switched off.
 void EnableWineStackingRepair(bool enabled);

@@ -4,6 +4,7 @@
 #include "common/protocol.h"
 #include "common/scope_exit.h"
 #include "glass/target_region.h"
+#include "glass/wine_stacking.h"
 #include "shell/region_watcher.h"
 #include "shell/vitrio4xp.h"
 #include "tracking/adoption_rules.h"
@@ -38,6 +39,8 @@ void TVitrio4XP::Timer1Timer() {
   // Moves reported while the screen cache was refreshed are followed before
   // the frames are.
   Engine->TakeWaitingReports();
+  // Before the frames check their own stacking against the list.
+  KeepHeldWindowOrder();
   Engine->RefreshFrames();
   if (SweepDue(TimerTicks)) Engine->SweepFrames();
   if (TimerTicks % kRecoveryEvery == 0) {

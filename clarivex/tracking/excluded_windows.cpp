@@ -5,6 +5,7 @@
 #include "common/exclusions.h"
 #include "glass/vitrio_glass.h"
 #include "glass/window_module_path.h"
+#include "glass/wine_stacking.h"
 #include "tracking/engine.h"
 
 namespace clarivex {
@@ -36,6 +37,8 @@ bool ClarivexWM::IsExcludedWindow(HWND window) const {
 }
 
 void ClarivexWM::RetireExcludedFrames() {
+  // Hidden glass uncovers the windows below it.
+  HoldWindowOrder();
   for (const auto& frame : Frames) {
     if (frame->IsClosing() || !(Paused || IsExcludedWindow(frame->TargetWindow()))) continue;
     // The sweep closes the frame and gives the target its caption back.

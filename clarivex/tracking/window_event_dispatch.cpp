@@ -30,6 +30,8 @@ BOOL CALLBACK CollectTopLevelWindow(HWND window, LPARAM windows) {
 }  // namespace
 
 void ClarivexWM::HandleWindowEvent(forms::TMessage& message) {
+  // Whether or not it is decorated (or decorating is paused).
+  if (message.LParam == EV_ACTIVATED) NoteActivation(reinterpret_cast<HWND>(message.WParam));
   // While Busy, an event handling further up this thread's stack waits in a
   // cross-process send: this event waits in the queue until that one is
   // done, so that every window of a burst opened at once is decorated.
