@@ -13,18 +13,6 @@ std::ptrdiff_t PositionOf(const std::vector<ListedWindow>& list, std::uintptr_t 
 
 }  // namespace
 
-void TakeForegroundPlace(std::vector<std::uintptr_t>& held, const std::vector<ListedWindow>& now,
-                         std::uintptr_t foreground) {
-  const auto was = std::find(held.begin(), held.end(), foreground);
-  const std::ptrdiff_t at = PositionOf(now, foreground);
-  if (was == held.end() || at < 0) return;
-  held.erase(was);
-  auto before = held.end();
-  for (std::size_t i = static_cast<std::size_t>(at) + 1; i < now.size() && before == held.end(); ++i)
-    before = std::find(held.begin(), held.end(), now[i].window);
-  held.insert(before, foreground);
-}
-
 std::vector<ListMove> MovesToHeldOrder(const std::vector<std::uintptr_t>& held, std::vector<ListedWindow> now) {
   std::vector<ListMove> moves;
   std::uintptr_t previous = 0;

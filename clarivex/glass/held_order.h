@@ -27,13 +27,6 @@ struct ListMove {
   bool operator==(const ListMove& other) const { return window == other.window && after == other.after; }
 };
 
-// The foreground window may come forward at any time (its activation
-// raises it), and under Wine it may also stay where it was: a held
-// foreground window takes its place in `now` in the held order, before the
-// first held window listed below it, and is never moved back.
-void TakeForegroundPlace(std::vector<std::uintptr_t>& held, const std::vector<ListedWindow>& now,
-                         std::uintptr_t foreground);
-
 // The moves, in order, that put the held windows back in their held order
 // (top first) in `now`. A held window found above the held window before it
 // goes below that one and below the windows of ours directly under it: that

@@ -151,7 +151,6 @@ void KeepHeldWindowOrder() {
     return;
   }
   const std::vector<glass::ListedWindow> now = ListedNow();
-  glass::TakeForegroundPlace(Held.topDown, now, Id(foreground));
   for (const glass::ListMove& move : glass::MovesToHeldOrder(Held.topDown, now)) {
     const auto window = reinterpret_cast<HWND>(move.window);
     if (IsHungAppWindow(window)) continue;

@@ -68,8 +68,8 @@ void HoldWindowOrder();
 
 // Called by each maintenance pass: while an order is held, puts the windows
 // that drifted back in it, in the window list alone (glass/held_order.h).
-// Windows raised here on purpose hold their new place, and so does the
-// foreground window wherever it is. The hold ends early once a held window
+// Windows raised here on purpose and activated windows (NoteActivation)
+// hold their new place at the top. The hold ends early once a held window
 // other than the foreground one at the start of the hold becomes the
 // foreground window: the user brought it forward.
 void KeepHeldWindowOrder();

@@ -60,34 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"a window not held is never moved", "CA", "ABCc", "Ac"},
         HeldCase{"nothing listed", "CBA", "", ""}));
 
-struct ForegroundCase {
-  const char* what;
-  const char* held;
-  const char* now;
-  char foreground;
-  const char* heldAfter;
-};
-
-void PrintTo(const ForegroundCase& c, std::ostream* out) { *out << c.what; }
-
-class ForegroundPlaceTest : public ::testing::TestWithParam<ForegroundCase> {};
-
-TEST_P(ForegroundPlaceTest, TheForegroundWindowKeepsWhereverItIsNow) {
-  const ForegroundCase& c = GetParam();
-  std::vector<std::uintptr_t> held = Held(c.held);
-  TakeForegroundPlace(held, Listed(c.now), static_cast<std::uintptr_t>(c.foreground));
-  EXPECT_EQ(std::string(held.begin(), held.end()), c.heldAfter);
-  // And no move undoes it.
-  EXPECT_EQ(Spelled(MovesToHeldOrder(held, Listed(c.now))), "") << c.now;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ForegroundPlaceTest,
-    ::testing::Values(ForegroundCase{"brought to the top", "CBA", "AaCcBb", 'A', "ACB"},
-                      ForegroundCase{"between two others", "CBA", "CcAaBb", 'A', "CAB"},
-                      ForegroundCase{"went to the bottom", "CBA", "BbAaCc", 'C', "BAC"},
-                      ForegroundCase{"a window not held", "CA", "NCcAa", 'N', "CA"},
-                      ForegroundCase{"a held window not listed", "CBA", "CcAa", 'B', "CBA"}));
-
 }  // namespace
 }  // namespace clarivex::glass
