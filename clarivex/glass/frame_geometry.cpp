@@ -254,7 +254,7 @@ void VitrioGlass::FollowTargetMove() {
     if (repaint || p.width != was.width || p.height != was.height) {
       UpdateStrip(i, true);
     } else if (p.left != was.left || p.top != was.top) {
-      SetWindowPos(Strips[i]->Handle(), nullptr, p.left, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      Strips[i]->MoveLayeredTo(p.left, p.top);
     }
     // The backdrops follow as late work: a program that moves its window
     // on and on gets every strip moved before the glass behind it. A rolled-up

@@ -22,6 +22,20 @@ void MyVitrioPanel::PaintNow() {
   if (dc) Paint(dc.get());
 }
 
+void MyVitrioPanel::MoveLayeredTo(int left, int top) {
+  // Asked of the layered window itself, the move comes without the
+  // WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED that SetWindowPos sends
+  // (under Wine, at least): with the hook set, each of those messages costs
+  // requests to the window server, and a frame moves four strips every time
+  // its window moves.
+  POINT to{left, top};
+  if (!UpdateLayeredWindow(Handle(), nullptr, &to, nullptr, nullptr, nullptr, 0, nullptr, 0)) {
+    // A panel not yet given a picture this way.
+    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  NotePlacementChange();
+}
+
 void MyVitrioPanel::Dispatch(forms::TMessage& message) {
   switch (message.Msg) {
     case WM_WINDOWPOSCHANGED: {

@@ -37,12 +37,19 @@ class MyVitrioPanel : public forms::TCustomPanel {
   // Draws PanelBmp onto the window at once, without waiting for WM_PAINT.
   void PaintNow();
 
+  // Moves a panel whose picture came from UpdateLayeredWindow, keeping its
+  // size, picture and place in the stacking.
+  void MoveLayeredTo(int left, int top);
+
   void Dispatch(forms::TMessage& message) override;
 
   // Grows whenever a panel of this class is moved, sized, shown, hidden or
   // destroyed, so that a list of where the panels are on screen can be kept
   // until the number changes.
   static std::uint64_t PlacementChanges() { return placementChanges_; }
+  // For a change no WM_WINDOWPOSCHANGED tells of: Wine sends none to a
+  // layered window that UpdateLayeredWindow moves or sizes.
+  static void NotePlacementChange() { ++placementChanges_; }
 
  protected:
   void Paint(HDC dc) override;
