@@ -117,6 +117,25 @@ if wanted follow; then
   rounds=3; ((quick)) && rounds=1
   (cd "$bin" && $wine follow_harness.exe "$rounds" </dev/null >"$out" 2>&1) || echo "follow_harness: the frame did not follow every move"
   grep -v '^wine:' "$out"
+  # Again with every process of a new session (X server, Wine server,
+  # programs) on one CPU. Each Wine call is a round trip to the Wine server,
+  # and on this virtual machine a round trip costs several times more while
+  # the two ends run on different CPUs, which the scheduler changes from one
+  # second to the next: the figures above come in two modes for that alone.
+  # On one CPU they hold still, which makes them the ones to compare builds by.
+  echo "-- the same on one CPU"
+  wine_session_stop
+  unset WINE_SESSION_XVFB_PID
+  (
+    taskset -p -c 0 "$BASHPID" >/dev/null
+    wine_session_start "$prefix"
+    trap wine_session_stop EXIT
+    (cd "$bin" && $wine follow_harness.exe "$rounds" </dev/null >"$out" 2>&1) ||
+      echo "follow_harness: the frame did not follow every move"
+    grep -v '^wine:' "$out"
+  )
+  unset WINE_SESSION_XVFB_PID
+  session
 fi
 
 if wanted converter; then
