@@ -115,8 +115,12 @@ if wanted follow; then
   # calls, and when the frame's caption strip, read through the window list
   # by the harness's own process, is at the window's new place.
   rounds=3; ((quick)) && rounds=1
-  (cd "$bin" && $wine follow_harness.exe "$rounds" </dev/null >"$out" 2>&1) || echo "follow_harness: the frame did not follow every move"
-  grep -v '^wine:' "$out"
+  run_follow_harness() {
+    (cd "$bin" && $wine follow_harness.exe "$rounds" </dev/null >"$out" 2>&1) ||
+      echo "follow_harness: the frame did not follow every move"
+    grep -v '^wine:' "$out"
+  }
+  run_follow_harness
   # Again with every process of a new session (X server, Wine server,
   # programs) on one CPU. Each Wine call is a round trip to the Wine server,
   # and on this virtual machine a round trip costs several times more while
@@ -130,9 +134,7 @@ if wanted follow; then
     taskset -p -c 0 "$BASHPID" >/dev/null
     wine_session_start "$prefix"
     trap wine_session_stop EXIT
-    (cd "$bin" && $wine follow_harness.exe "$rounds" </dev/null >"$out" 2>&1) ||
-      echo "follow_harness: the frame did not follow every move"
-    grep -v '^wine:' "$out"
+    run_follow_harness
   )
   unset WINE_SESSION_XVFB_PID
   session

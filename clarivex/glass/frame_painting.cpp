@@ -42,7 +42,6 @@ void PushLayered(HWND window, int x, int y, int w, int h, forms::TBitmap& bitmap
   POINT source{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   UpdateLayeredWindow(window, nullptr, &destination, &size, bitmap.Canvas().Handle(), &source, 0, &blend, ULW_ALPHA);
-  MyVitrioPanel::NotePlacementChange();
 }
 
 // The canvas font follows the title font, at the target's density (the font

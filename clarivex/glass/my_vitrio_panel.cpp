@@ -33,7 +33,8 @@ void MyVitrioPanel::MoveLayeredTo(int left, int top) {
     // A panel not yet given a picture this way.
     SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  NotePlacementChange();
+  // No WM_WINDOWPOSCHANGED counts this move under Wine.
+  ++placementChanges_;
 }
 
 void MyVitrioPanel::Dispatch(forms::TMessage& message) {

@@ -47,9 +47,6 @@ class MyVitrioPanel : public forms::TCustomPanel {
   // destroyed, so that a list of where the panels are on screen can be kept
   // until the number changes.
   static std::uint64_t PlacementChanges() { return placementChanges_; }
-  // For a change no WM_WINDOWPOSCHANGED tells of: Wine sends none to a
-  // layered window that UpdateLayeredWindow moves or sizes.
-  static void NotePlacementChange() { ++placementChanges_; }
 
  protected:
   void Paint(HDC dc) override;
